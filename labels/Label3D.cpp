@@ -1,0 +1,49 @@
+#include "Label3D.h"
+
+namespace lp {
+
+void DrawText3D(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags, bool Lowered, bool Raised,
+                TColor FontColor, bool Enabled)
+{
+    const TColor DownRight = Lowered ? clWhite : clGray;
+    const TColor UpLeft = Lowered ? clGray : clWhite;
+    if (Lowered || Raised) {
+        TRect Copy = R;
+        OffsetRect(Copy, 1, 1);
+        Canvas.Font().SetColor(DownRight);
+        DrawText(Canvas, Text, Copy, Flags);
+        Copy = R;
+        OffsetRect(Copy, -1, -1);
+        Canvas.Font().SetColor(UpLeft);
+        DrawText(Canvas, Text, Copy, Flags);
+    }
+    Canvas.Font().SetColor(Enabled ? FontColor : clGrayText);
+    DrawText(Canvas, Text, R, Flags);
+}
+
+TLabel3D::TLabel3D(TComponent* AOwner) : TCustomLabel(AOwner)
+{
+    SetTransparent(true);
+    SetParentColor(false);
+}
+
+void TLabel3D::SetStyle3D(TEffect Value)
+{
+    if (Value == FStyle3D)
+        return;
+    FStyle3D = Value;
+    Invalidate();
+}
+
+void TLabel3D::DoDrawText3D(TRect& R, uint32_t Flags)
+{
+    const QString Text = PrepareText(Flags);
+    DrawText3D(Canvas(), Text, R, Flags, FStyle3D == eLowered, FStyle3D == eRaised, Font().Color(), Enabled());
+}
+
+void TLabel3D::Paint()
+{
+    PaintCaption([this](TRect& R, uint32_t Flags) { DoDrawText3D(R, Flags); });
+}
+
+}  // namespace lp

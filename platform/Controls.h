@@ -1,0 +1,247 @@
+// Controls: bounds, alignment, parent, colour and font with their
+// parent-following switches, enabled and visible state, cursor, click
+// dispatch and the control messages, over Qt widgets.
+#pragma once
+
+#include "Graphics.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace lp {
+
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+enum TBiDiMode : uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
+enum TControlStyleFlag : uint32_t {
+    csAcceptsControls = 1u << 0,
+    csCaptureMouse = 1u << 1,
+    csClickEvents = 1u << 2,
+    csOpaque = 1u << 3,
+    csDoubleClicks = 1u << 4,
+    csReplicatable = 1u << 5,
+    csSetCaption = 1u << 6,
+};
+using TControlStyle = uint32_t;
+
+using TCursor = int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+
+class TWinControl;
+
+class TControl : public TComponent {
+    LP_CLASS_NAME(TControl)
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
+    TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* AParent);
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool Value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+
+    TFont& Font() { return FFont; }
+    const TFont& Font() const { return FFont; }
+    void SetFont(const TFont& Value) { FFont.Assign(&Value); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+
+    const QString& Caption() const { return FText; }
+    void SetCaption(const QString& Value);
+    const QString& Text() const { return FText; }
+    void SetText(const QString& Value) { SetCaption(Value); }
+
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor Value);
+
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode Value);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool Value);
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
+    // Mirrors DT_LEFT/DT_RIGHT for right-to-left alignment and adds the
+    // reading-order flag for right-to-left reading.
+    uint32_t DrawTextBiDiModeFlags(uint32_t Flags) const;
+
+    // A paint later, merged with others; Repaint paints before returning.
+    virtual void Invalidate();
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+
+    const TNotifyEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent Handler) { FOnClick = std::move(Handler); }
+    const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
+    void SetOnDblClick(TNotifyEvent Handler) { FOnDblClick = std::move(Handler); }
+    virtual void Click();
+    virtual void DblClick();
+
+    // Control messages: a changed caption, font, colour or enabled state, an
+    // accelerator key offered to the control (true when it took the key), the
+    // mouse coming onto and leaving the control.
+    virtual void TextChanged() {}
+    virtual void FontChanged();
+    virtual void ColorChanged() { Invalidate(); }
+    virtual void EnabledChanged() { Invalidate(); }
+    virtual bool DialogChar(QChar) { return false; }
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+
+    // The parent's font or colour changed; followed while the switch is on.
+    void ParentFontChanged();
+    void ParentColorChanged();
+
+    // The Qt widget that shows this control.
+    QWidget* Handle() const { return FHandle; }
+    // The widget was moved or resized from outside (a layout, the window
+    // manager): take its geometry as the control's bounds.
+    void WidgetGeometryChanged(const QRect& Geometry);
+
+protected:
+    // Derived classes make their widget in their constructor; the control
+    // owns it from then on.
+    void SetHandle(QWidget* Widget);
+    void Loaded() override;
+
+private:
+    friend class TWinControl;
+    void SetParentField(TWinControl* AParent) { FParent = AParent; }
+    void FontAttributeChanged();
+    void ApplyGeometry();
+
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TAlign FAlign = alNone;
+    TWinControl* FParent = nullptr;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    TFont FFont;
+    bool FParentFont = true;
+    bool FFollowingParentFont = false;
+    QString FText;
+    TCursor FCursor = crDefault;
+    TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csDoubleClicks;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
+    TNotifyEvent FOnClick;
+    TNotifyEvent FOnDblClick;
+    QPointer<QWidget> FHandle;
+};
+
+class TWinControl : public TControl {
+    LP_CLASS_NAME(TWinControl)
+public:
+    // Widget is the Qt widget this control wraps; a plain one when none.
+    explicit TWinControl(TComponent* AOwner, QWidget* Widget = nullptr);
+    // Frees the child controls first, as a window takes its children with it.
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int Index) const { return FControls.at(static_cast<size_t>(Index)); }
+
+    // Visible and enabled up to a parentless window.
+    bool CanFocus() const;
+    virtual void SetFocus();
+    bool Focused() const;
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int Value) { FTabOrder = Value; }
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+
+    // Lays out the aligned children in the client area.
+    void AlignControls();
+    // The area aligned children share; a group box leaves out its frame.
+    virtual TRect AlignClientRect() const { return ClientRect(); }
+
+    // Offers an accelerator key to every child until one takes it.
+    bool BroadcastDialogChar(QChar Key);
+
+    // Where child widgets go; a page control puts them on its pages.
+    virtual QWidget* ClientWidget() const { return Handle(); }
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void FontChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* Control);
+    void RemoveControl(TControl* Control);
+
+    std::vector<TControl*> FControls;
+    int FTabOrder = -1;
+    bool FTabStop = false;
+    bool FAligning = false;
+};
+
+// A control without a window of its own: it paints through a light child
+// widget that has no background, so whatever lies behind shows through
+// wherever Paint leaves the canvas untouched.
+class TGraphicControl : public TControl {
+    LP_CLASS_NAME(TGraphicControl)
+public:
+    explicit TGraphicControl(TComponent* AOwner);
+    ~TGraphicControl() override;
+
+    TCanvas& Canvas() { return FCanvas; }
+
+    // Paints the control into Target (the control's size) through its canvas;
+    // the host widget's paint event and the tests use the same path.
+    void PaintOn(QImage& Target);
+
+protected:
+    virtual void Paint() {}
+
+private:
+    TCanvas FCanvas;
+};
+
+}  // namespace lp

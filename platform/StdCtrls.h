@@ -1,0 +1,77 @@
+// The label of the layer: caption painting, measuring and auto-size that the
+// label-derived components of the pack build on.
+#pragma once
+
+#include "Controls.h"
+
+#include <functional>
+
+namespace lp {
+
+// The alignment's text-drawing flag.
+uint32_t AlignmentFlag(TAlignment Alignment);
+
+class TCustomLabel : public TGraphicControl {
+    LP_CLASS_NAME(TCustomLabel)
+public:
+    explicit TCustomLabel(TComponent* AOwner);
+
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    bool AutoSize() const { return FAutoSize; }
+    virtual void SetAutoSize(bool Value);
+    TTextLayout Layout() const { return FLayout; }
+    void SetLayout(TTextLayout Value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    bool ShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool Value);
+    // Transparent exactly when the control is not opaque.
+    bool Transparent() const { return (ControlStyle() & csOpaque) == 0; }
+    void SetTransparent(bool Value);
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* Value);
+
+    // Gives the focus control the focus when Key is the caption's accelerator.
+    bool DialogChar(QChar Key) override;
+
+protected:
+    // The text painted and measured; the caption unless a label derives it.
+    virtual QString GetLabelText() const;
+    virtual void DoDrawText(TRect& R, uint32_t Flags);
+    // Fits the bounds to the caption; the right edge stays for right-aligned
+    // captions. Does nothing while reading from a form or with AutoSize off.
+    virtual void AdjustBounds();
+    void Paint() override;
+
+    using TTextDrawer = std::function<void(TRect& R, uint32_t Flags)>;
+    // Background, clear brush, alignment and layout: the steps every label
+    // paints its caption by, with Draw as the text-drawing step.
+    void PaintCaption(const TTextDrawer& Draw);
+    // The text to draw and the flags it needs: an empty (or lone "&") caption
+    // measures as one space, accelerators off add DT_NOPREFIX, right-to-left
+    // adjustment; the canvas takes the label's font.
+    QString PrepareText(uint32_t& Flags);
+
+    void TextChanged() override;
+    void FontChanged() override;
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    TAlignment FAlignment = taLeftJustify;
+    bool FAutoSize = true;
+    TTextLayout FLayout = tlTop;
+    bool FWordWrap = false;
+    bool FShowAccelChar = true;
+    TWinControl* FFocusControl = nullptr;
+};
+
+// The stock label of the demo pages.
+class TLabel : public TCustomLabel {
+    LP_CLASS_NAME(TLabel)
+public:
+    using TCustomLabel::TCustomLabel;
+};
+
+}  // namespace lp
