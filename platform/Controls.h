@@ -140,12 +140,12 @@ public:
     // The widget was moved or resized from outside (a layout, the window
     // manager): take its geometry as the control's bounds.
     void WidgetGeometryChanged(const QRect& Geometry);
+    void Loaded() override;
 
 protected:
     // Derived classes make their widget in their constructor; the control
     // owns it from then on.
     void SetHandle(QWidget* Widget);
-    void Loaded() override;
 
 private:
     friend class TWinControl;

@@ -34,6 +34,10 @@ public:
 
     // Gives the focus control the focus when Key is the caption's accelerator.
     bool DialogChar(QChar Key) override;
+    void TextChanged() override;
+    void FontChanged() override;
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 protected:
     // The text painted and measured; the caption unless a label derives it.
@@ -52,11 +56,6 @@ protected:
     // measures as one space, accelerators off add DT_NOPREFIX, right-to-left
     // adjustment; the canvas takes the label's font.
     QString PrepareText(uint32_t& Flags);
-
-    void TextChanged() override;
-    void FontChanged() override;
-    void Loaded() override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     TAlignment FAlignment = taLeftJustify;
