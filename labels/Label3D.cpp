@@ -46,4 +46,40 @@ void TLabel3D::Paint()
     PaintCaption([this](TRect& R, uint32_t Flags) { DoDrawText3D(R, Flags); });
 }
 
+const TEnumInfo EffectInfo{"TEffect", {"eNormal", "eLowered", "eRaised"}};
+
+const TClassInfo& TLabel3D::ClassInfo()
+{
+    using P = Published<TLabel3D>;
+    static const TClassInfo Info{
+        QStringLiteral("TLabel3D"),
+        &TCustomLabel::ClassInfo(),
+        {
+            P::Str("About", &TLabel3D::About, &TLabel3D::SetAbout),
+            ControlProps::Align(),
+            LabelProps::Alignment(),
+            LabelProps::AutoSize(),
+            ControlProps::BiDiMode(),
+            ControlProps::Caption(),
+            ControlProps::Color(),
+            ControlProps::Enabled(),
+            LabelProps::FocusControl(),
+            ControlProps::Font(),
+            ControlProps::ParentBiDiMode(),
+            ControlProps::ParentColor(),
+            ControlProps::ParentFont(),
+            LabelProps::ShowAccelChar(),
+            P::Enum<TEffect>("Style3D", &TLabel3D::Style3D, &TLabel3D::SetStyle3D, EffectInfo, eNormal),
+            LabelProps::Transparent(),
+            LabelProps::Layout(),
+            ControlProps::Visible(),
+            LabelProps::WordWrap(),
+            ControlProps::OnClick(),
+            ControlProps::OnDblClick(),
+        },
+        [](TComponent* Owner) -> TComponent* { return new TLabel3D(Owner); },
+    };
+    return Info;
+}
+
 }  // namespace lp

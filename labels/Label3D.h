@@ -11,6 +11,7 @@ enum TEffect : uint8_t { eNormal, eLowered, eRaised };
 class TLabel3D : public TCustomLabel {
     LP_CLASS_NAME(TLabel3D)
 public:
+    static const TClassInfo& ClassInfo();
     // Transparent, and keeps clWindow as its colour instead of the parent's.
     explicit TLabel3D(TComponent* AOwner);
 
@@ -29,6 +30,8 @@ private:
     QString FAbout;
     TEffect FStyle3D = eNormal;
 };
+
+extern const TEnumInfo EffectInfo;
 
 // The raised and lowered look shared with the bevel label: the down-right and
 // up-left copies in fixed white and grey, then the caption in its colour, or

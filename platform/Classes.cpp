@@ -398,4 +398,12 @@ void TStringList::IndexError(int Index) const
     throw EStringListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
 }
 
+void TComponent::SetEventBinding(const QString& Event, const QString& Handler)
+{
+    if (Handler.isEmpty())
+        FEventBindings.remove(Event);
+    else
+        FEventBindings.insert(Event, Handler);
+}
+
 }  // namespace lp

@@ -2,6 +2,7 @@
 // label pack raises: the small part of a desktop class library the labels need.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -145,7 +146,13 @@ public:
 
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
+    // The form handler an event of this component is bound to, by event name;
+    // kept so a stored form can name it again.
+    QString EventBinding(const QString& Event) const { return FEventBindings.value(Event); }
+    void SetEventBinding(const QString& Event, const QString& Handler);
+
 private:
+    QMap<QString, QString> FEventBindings;
     TComponent* FOwner = nullptr;
     QString FName;
     std::vector<TComponent*> FComponents;

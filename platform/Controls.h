@@ -4,10 +4,12 @@
 #pragma once
 
 #include "Graphics.h"
+#include "TypInfo.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace lp {
@@ -47,9 +49,23 @@ constexpr TCursor crSizeAll = -22;
 
 class TWinControl;
 
+// Runs a handler the way the message loop does: an error that escapes it goes
+// to the installed error display (EAbort silently) instead of unwinding
+// through Qt. Every call from a Qt event into program code goes through here.
+void SafeCall(const std::function<void()>& Handler);
+// The application installs the error display; without one errors are
+// printed to the standard error stream.
+using TExceptionHandler = std::function<void(const std::exception& Error)>;
+void SetExceptionHandler(TExceptionHandler Handler);
+// Shows Error as the message loop does: EAbort shows nothing.
+void HandleException(const std::exception& Error);
+
 class TControl : public TComponent {
     LP_CLASS_NAME(TControl)
 public:
+    // Left, Top, Width, Height, Cursor; the rest each class publishes itself
+    // from the entries of ControlProps below.
+    static const TClassInfo& ClassInfo();
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
@@ -149,6 +165,17 @@ protected:
 
 private:
     friend class TWinControl;
+
+// Runs a handler the way the message loop does: an error that escapes it goes
+// to the installed error display (EAbort silently) instead of unwinding
+// through Qt. Every call from a Qt event into program code goes through here.
+void SafeCall(const std::function<void()>& Handler);
+// The application installs the error display; without one errors are
+// printed to the standard error stream.
+using TExceptionHandler = std::function<void(const std::exception& Error)>;
+void SetExceptionHandler(TExceptionHandler Handler);
+// Shows Error as the message loop does: EAbort shows nothing.
+void HandleException(const std::exception& Error);
     void SetParentField(TWinControl* AParent) { FParent = AParent; }
     void FontAttributeChanged();
     void ApplyGeometry();
@@ -179,6 +206,8 @@ private:
 class TWinControl : public TControl {
     LP_CLASS_NAME(TWinControl)
 public:
+    // TabOrder, TabStop.
+    static const TClassInfo& ClassInfo();
     // Widget is the Qt widget this control wraps; a plain one when none.
     explicit TWinControl(TComponent* AOwner, QWidget* Widget = nullptr);
     // Frees the child controls first, as a window takes its children with it.
@@ -243,5 +272,32 @@ protected:
 private:
     TCanvas FCanvas;
 };
+
+// Table entries for the properties most controls publish, for each class to
+// list in its own declaration order.
+namespace ControlProps {
+TPropInfo Align();
+TPropInfo Caption();
+TPropInfo Color(std::optional<TColor> Default = clWindow);
+TPropInfo Enabled();
+TPropInfo Font();
+TPropInfo ParentColor(std::optional<bool> Default = true);
+TPropInfo ParentFont();
+TPropInfo Visible();
+TPropInfo BiDiMode();
+TPropInfo ParentBiDiMode();
+TPropInfo OnClick();
+TPropInfo OnDblClick();
+}  // namespace ControlProps
+
+extern const TEnumInfo AlignInfo;
+extern const TEnumInfo AlignmentInfo;
+extern const TEnumInfo TextLayoutInfo;
+extern const TEnumInfo BiDiModeInfo;
+extern const TIdentMap ColorIdents;
+extern const TIdentMap CursorIdents;
+
+// The tables of the classes in this file and of fonts.
+void RegisterControlClasses();
 
 }  // namespace lp

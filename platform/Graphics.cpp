@@ -69,7 +69,7 @@ TColor ColorToRGB(TColor Color)
 {
     if (!IsSystemColor(Color))
         return Color & 0xFFFFFF;
-    const auto Index = static_cast<size_t>(Color & 0xFF);
+    const auto Index = static_cast<size_t>(static_cast<uint32_t>(Color) & 0x7FFFFFFFu);
     if (Index >= SystemColors.size())
         return clBlack;
     const SystemColorEntry& Entry = SystemColors[Index];
@@ -565,6 +565,17 @@ std::vector<TextLine> LayOut(const QFontMetrics& Metrics, const QString& Text, c
             BreakParagraph(Metrics, Line.Text, Line.Accels, R.Width(), TabWidth, Lines);
         else
             Lines.push_back(std::move(Line));
+    }
+    // Only the accelerator, the character after the last mark, is underlined,
+    // so the underline a user sees names the key that works (AccelChar).
+    bool Found = false;
+    for (auto It = Lines.rbegin(); It != Lines.rend(); ++It) {
+        if (Found) {
+            It->Accels.clear();
+        } else if (!It->Accels.empty()) {
+            It->Accels.erase(It->Accels.begin(), It->Accels.end() - 1);
+            Found = true;
+        }
     }
     return Lines;
 }

@@ -184,4 +184,75 @@ bool TCustomLabel::DialogChar(QChar Key)
     return true;
 }
 
+namespace LabelProps {
+
+using P = Published<TCustomLabel>;
+
+TPropInfo Alignment()
+{
+    return P::Enum<TAlignment>("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, AlignmentInfo,
+                               taLeftJustify);
+}
+TPropInfo AutoSize() { return P::Bool("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize, true); }
+TPropInfo FocusControl()
+{
+    return P::Component<TWinControl>("FocusControl", &TCustomLabel::FocusControl, &TCustomLabel::SetFocusControl);
+}
+TPropInfo Layout(std::optional<TTextLayout> Default)
+{
+    return P::Enum<TTextLayout>("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout, TextLayoutInfo, Default);
+}
+TPropInfo ShowAccelChar()
+{
+    return P::Bool("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar, true);
+}
+TPropInfo Transparent()
+{
+    return P::Bool("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent, false);
+}
+TPropInfo WordWrap() { return P::Bool("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false); }
+
+}  // namespace LabelProps
+
+const TClassInfo& TCustomLabel::ClassInfo()
+{
+    static const TClassInfo Info{QStringLiteral("TCustomLabel"), &TControl::ClassInfo(), {}, nullptr};
+    return Info;
+}
+
+const TClassInfo& TLabel::ClassInfo()
+{
+    static const TClassInfo Info{
+        QStringLiteral("TLabel"),
+        &TCustomLabel::ClassInfo(),
+        {
+            ControlProps::Align(),
+            LabelProps::Alignment(),
+            LabelProps::AutoSize(),
+            ControlProps::Caption(),
+            ControlProps::Color(),
+            ControlProps::Enabled(),
+            LabelProps::FocusControl(),
+            ControlProps::Font(),
+            ControlProps::ParentColor(),
+            ControlProps::ParentFont(),
+            LabelProps::ShowAccelChar(),
+            LabelProps::Transparent(),
+            LabelProps::Layout(),
+            ControlProps::Visible(),
+            LabelProps::WordWrap(),
+            ControlProps::OnClick(),
+            ControlProps::OnDblClick(),
+        },
+        [](TComponent* Owner) -> TComponent* { return new TLabel(Owner); },
+    };
+    return Info;
+}
+
+void RegisterLabelClasses()
+{
+    RegisterClass(TCustomLabel::ClassInfo());
+    RegisterClass(TLabel::ClassInfo());
+}
+
 }  // namespace lp

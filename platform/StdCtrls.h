@@ -14,6 +14,8 @@ uint32_t AlignmentFlag(TAlignment Alignment);
 class TCustomLabel : public TGraphicControl {
     LP_CLASS_NAME(TCustomLabel)
 public:
+    // Nothing of its own: each label publishes from LabelProps.
+    static const TClassInfo& ClassInfo();
     explicit TCustomLabel(TComponent* AOwner);
 
     TAlignment Alignment() const { return FAlignment; }
@@ -70,7 +72,21 @@ private:
 class TLabel : public TCustomLabel {
     LP_CLASS_NAME(TLabel)
 public:
+    static const TClassInfo& ClassInfo();
     using TCustomLabel::TCustomLabel;
 };
+
+// Table entries for the label properties, with their declared defaults.
+namespace LabelProps {
+TPropInfo Alignment();
+TPropInfo AutoSize();
+TPropInfo FocusControl();
+TPropInfo Layout(std::optional<TTextLayout> Default = tlTop);
+TPropInfo ShowAccelChar();
+TPropInfo Transparent();
+TPropInfo WordWrap();
+}  // namespace LabelProps
+
+void RegisterLabelClasses();
 
 }  // namespace lp

@@ -1,0 +1,9 @@
+#include "LabelPack.h"
+
+#include "Label3D.h"
+
+namespace lp {
+
+void RegisterLabelPack() { RegisterClass(TLabel3D::ClassInfo()); }
+
+}  // namespace lp

@@ -1,0 +1,234 @@
+// Published properties: each class lists its own in one table, in declaration
+// order, chained to its base class's table. The form reader applies stored
+// values through these setters and the form writer reads them back.
+#pragma once
+
+#include "Classes.h"
+
+#include <any>
+#include <cstdint>
+#include <limits>
+#include <functional>
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace lp {
+
+class TComponent;
+
+enum class TPropKind {
+    Integer,    // Int, optionally with identifiers (colours, charsets, cursors)
+    Boolean,    // Bool
+    String,     // Str
+    Enum,       // Int: the ordinal, written as the value's identifier
+    Set,        // Int: bit i for ordinal i, written as [a, b]
+    Strings,    // List: the lines of a string list
+    Object,     // a nested persistent object: Font.Color, Gradient.Count ...
+    Event,      // a handler of the form, bound by name
+    Component,  // Str: the name of another component of the form
+};
+
+// A stored value. Events and component references travel as names.
+using TValue = std::variant<std::monostate, int64_t, bool, QString, QStringList>;
+
+// Identifiers of an enumeration, by ordinal.
+struct TEnumInfo {
+    const char* TypeName;
+    std::vector<const char*> Names;
+    std::optional<int> Ordinal(const QString& Ident) const;
+};
+
+// Named integers of an integer type (clBtnFace, RUSSIAN_CHARSET, crHandPoint).
+struct TIdentMap {
+    std::function<std::optional<int64_t>(const QString&)> ToInt;
+    std::function<std::optional<QString>(int64_t)> ToIdent;
+};
+
+struct TPropInfo {
+    QString Name;
+    TPropKind Kind = TPropKind::Integer;
+    std::function<TValue(const TObject&)> Get;
+    std::function<void(TObject&, const TValue&)> Set;
+    // The declared default: a value equal to it is left out of a stored form.
+    // None: always stored.
+    std::optional<TValue> Default;
+    // False when the value is not to be stored now (a font that follows the
+    // parent's, for instance).
+    std::function<bool(const TObject&)> Stored;
+    const TEnumInfo* Enum = nullptr;
+    const TIdentMap* Idents = nullptr;
+    // Object: the nested object; Event: binds a handler (a std::function of
+    // the event's exact type, in a std::any) or clears it with an empty any.
+    std::function<TPersistent*(TObject&)> Object;
+    std::function<void(TObject&, const std::any&)> Bind;
+    // Integer limits a stored value must keep to (a byte, a 16-bit value).
+    int64_t Min = std::numeric_limits<int32_t>::min();
+    int64_t Max = std::numeric_limits<int32_t>::max();
+};
+
+struct TClassInfo {
+    QString Name;
+    const TClassInfo* Parent = nullptr;
+    std::vector<TPropInfo> Props;
+    // Makes an instance for the form reader; none for classes that are never
+    // stored on their own (settings objects, fonts).
+    std::function<TComponent*(TComponent* Owner)> Create;
+
+    // Own properties first, then the base classes', nearest first.
+    const TPropInfo* Find(const QString& PropName) const;
+    // Every published property in stored order: the root class's first.
+    std::vector<const TPropInfo*> All() const;
+};
+
+// The class registry: the form reader makes components by class name.
+void RegisterClass(const TClassInfo& Info);
+const TClassInfo* FindClassInfo(const QString& Name);
+// The table of Object's own class, or of its nearest registered base.
+const TClassInfo* ClassInfoOf(const TObject& Object);
+
+// Helpers that turn member functions into table entries:
+//   Published<TLabel3D>::Enum("Style3D", &TLabel3D::Style3D, &TLabel3D::SetStyle3D, Effects, eNormal)
+template <class C>
+struct Published {
+    template <class T>
+    static TPropInfo Int(const char* Name, T (C::*Get)() const, void (C::*Set)(T), std::optional<int64_t> Default,
+                         const TIdentMap* Idents = nullptr)
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::Integer;
+        P.Get = [Get](const TObject& O) { return TValue(static_cast<int64_t>((static_cast<const C&>(O).*Get)())); };
+        P.Set = [Set](TObject& O, const TValue& V) { (static_cast<C&>(O).*Set)(static_cast<T>(std::get<int64_t>(V))); };
+        if (Default)
+            P.Default = TValue(*Default);
+        P.Idents = Idents;
+        P.Min = std::numeric_limits<T>::min();
+        P.Max = std::numeric_limits<T>::max();
+        return P;
+    }
+    static TPropInfo Bool(const char* Name, bool (C::*Get)() const, void (C::*Set)(bool), std::optional<bool> Default)
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::Boolean;
+        P.Get = [Get](const TObject& O) { return TValue((static_cast<const C&>(O).*Get)()); };
+        P.Set = [Set](TObject& O, const TValue& V) { (static_cast<C&>(O).*Set)(std::get<bool>(V)); };
+        if (Default)
+            P.Default = TValue(*Default);
+        return P;
+    }
+    template <class R>
+    static TPropInfo Str(const char* Name, R (C::*Get)() const, void (C::*Set)(const QString&),
+                         std::optional<QString> Default = QString())
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::String;
+        P.Get = [Get](const TObject& O) { return TValue(QString((static_cast<const C&>(O).*Get)())); };
+        P.Set = [Set](TObject& O, const TValue& V) { (static_cast<C&>(O).*Set)(std::get<QString>(V)); };
+        if (Default)
+            P.Default = TValue(*Default);
+        return P;
+    }
+    template <class E>
+    static TPropInfo Enum(const char* Name, E (C::*Get)() const, void (C::*Set)(E), const TEnumInfo& Info,
+                          std::optional<E> Default)
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::Enum;
+        P.Get = [Get](const TObject& O) { return TValue(static_cast<int64_t>((static_cast<const C&>(O).*Get)())); };
+        P.Set = [Set](TObject& O, const TValue& V) { (static_cast<C&>(O).*Set)(static_cast<E>(std::get<int64_t>(V))); };
+        if (Default)
+            P.Default = TValue(static_cast<int64_t>(*Default));
+        P.Enum = &Info;
+        return P;
+    }
+    template <class S>
+    static TPropInfo Set(const char* Name, S (C::*Get)() const, void (C::*Set)(S), const TEnumInfo& Info,
+                         std::optional<int64_t> Default = 0)
+    {
+        TPropInfo P = Enum<S>(Name, Get, Set, Info, std::nullopt);
+        P.Kind = TPropKind::Set;
+        if (Default)
+            P.Default = TValue(*Default);
+        return P;
+    }
+    template <class O>
+    static TPropInfo Object(const char* Name, O& (C::*Get)(), std::function<bool(const C&)> Stored = nullptr)
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::Object;
+        P.Object = [Get](TObject& Obj) -> TPersistent* { return &(static_cast<C&>(Obj).*Get)(); };
+        if (Stored)
+            P.Stored = [Stored](const TObject& Obj) { return Stored(static_cast<const C&>(Obj)); };
+        return P;
+    }
+    // A string list: stored as its lines, written through the list's Assign.
+    static TPropInfo Strings(const char* Name, TStringList& (C::*Get)())
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::Strings;
+        P.Get = [Get](const TObject& O) {
+            return TValue((const_cast<C&>(static_cast<const C&>(O)).*Get)().Lines());
+        };
+        P.Set = [Get](TObject& O, const TValue& V) {
+            TStringList Lines;
+            Lines.SetLines(std::get<QStringList>(V));
+            (static_cast<C&>(O).*Get)().Assign(&Lines);
+        };
+        P.Default = TValue(QStringList());
+        return P;
+    }
+    // Handler of type H (a std::function); the component keeps the bound name
+    // so the writer can store it again.
+    template <class H>
+    static TPropInfo Event(const char* Name, void (C::*Set)(H))
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::Event;
+        P.Bind = [Set](TObject& O, const std::any& Handler) {
+            if (!Handler.has_value()) {
+                (static_cast<C&>(O).*Set)(H());
+                return;
+            }
+            const H* Typed = std::any_cast<H>(&Handler);
+            if (!Typed)
+                throw EConvertError(QStringLiteral("handler of the wrong type"));
+            (static_cast<C&>(O).*Set)(*Typed);
+        };
+        return P;
+    }
+    template <class T>
+    static TPropInfo Component(const char* Name, T* (C::*Get)() const, void (C::*Set)(T*))
+    {
+        TPropInfo P;
+        P.Name = QString::fromLatin1(Name);
+        P.Kind = TPropKind::Component;
+        P.Get = [Get](const TObject& O) {
+            const T* Target = (static_cast<const C&>(O).*Get)();
+            return TValue(Target ? Target->Name() : QString());
+        };
+        P.Set = [Set](TObject& O, const TValue& V) {
+            auto& Self = static_cast<C&>(O);
+            const QString Target = std::get<QString>(V);
+            if (Target.isEmpty()) {
+                (Self.*Set)(nullptr);
+                return;
+            }
+            TComponent* Root = Self.Owner() ? Self.Owner() : &Self;
+            auto* Found = dynamic_cast<T*>(Root->FindComponent(Target));
+            if (!Found)
+                throw EConvertError(QStringLiteral("no suitable component named %1").arg(Target));
+            (Self.*Set)(Found);
+        };
+        P.Default = TValue(QString());
+        return P;
+    }
+};
+
+}  // namespace lp

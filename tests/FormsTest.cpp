@@ -1,0 +1,254 @@
+// Form descriptions: start-up order, errors that name their line, and a
+// writer whose output reads back to the same components.
+#include "Forms.h"
+#include "Label3D.h"
+#include "StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace lp;
+
+namespace {
+
+std::vector<std::string> Log;
+
+// A component that records when loading finishes and what it was given.
+class TRecorder : public TComponent {
+    LP_CLASS_NAME(TRecorder)
+public:
+    using TComponent::TComponent;
+    static const TClassInfo& ClassInfo()
+    {
+        using P = Published<TRecorder>;
+        static const TClassInfo Info{
+            QStringLiteral("TRecorder"),
+            nullptr,
+            {
+                P::Int<int>("Value", &TRecorder::Value, &TRecorder::SetValue, 0),
+                P::Int<uint8_t>("Small", &TRecorder::Small, &TRecorder::SetSmall, 0),
+            },
+            [](TComponent* Owner) -> TComponent* { return new TRecorder(Owner); },
+        };
+        return Info;
+    }
+    int Value() const { return FValue; }
+    void SetValue(int V)
+    {
+        Log.push_back(Name().toStdString() + ".Value=" + std::to_string(V) + (IsReading() ? " reading" : ""));
+        FValue = V;
+    }
+    uint8_t Small() const { return FSmall; }
+    void SetSmall(uint8_t V) { FSmall = V; }
+    void Loaded() override
+    {
+        TComponent::Loaded();
+        Log.push_back(Name().toStdString() + ".Loaded");
+    }
+
+private:
+    int FValue = 0;
+    uint8_t FSmall = 0;
+};
+
+class TTestForm : public TForm {
+    LP_CLASS_NAME(TTestForm)
+public:
+    static const TClassInfo& ClassInfo()
+    {
+        static const TClassInfo Info{QStringLiteral("TTestForm"), &TForm::ClassInfo(), {}, nullptr};
+        return Info;
+    }
+    explicit TTestForm(TComponent* Owner) : TForm(Owner)
+    {
+        Publish(QStringLiteral("FormCreate"), &TTestForm::FormCreate);
+        Publish(QStringLiteral("LabelClick"), &TTestForm::LabelClick);
+        Publish(QStringLiteral("KeyHandler"), &TTestForm::KeyHandler);
+    }
+    void Load(const QString& Text) { LoadForm(Text); }
+    void FormCreate(TObject*) { Log.push_back("FormCreate"); }
+    void LabelClick(TObject*) { Log.push_back("LabelClick"); }
+    void KeyHandler(TObject*, QChar&) {}
+    void Loaded() override
+    {
+        TForm::Loaded();
+        Log.push_back("Form.Loaded");
+    }
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterClass(TRecorder::ClassInfo());
+        RegisterClass(TTestForm::ClassInfo());
+    }
+    void SetUp() override
+    {
+        Log.clear();
+        Form->SetName(QStringLiteral("TestForm"));
+    }
+    TComponent Owner{nullptr};
+    TTestForm* Form = new TTestForm(&Owner);
+};
+
+const char* const StartUp = R"(object TestForm: TTestForm
+  Caption = 'Start'
+  OnCreate = FormCreate
+  object A: TRecorder
+    Value = 1
+  end
+  object Box: TLabel
+    Caption = 'Box'
+    OnClick = LabelClick
+  end
+  object B: TRecorder
+    Value = 2
+  end
+end
+)";
+
+}  // namespace
+
+TEST_F(FormsTest, CreatesAllThenLoadsAllThenRunsOnCreate)
+{
+    Form->Load(QString::fromLatin1(StartUp));
+    const std::vector<std::string> Expected = {
+        "A.Value=1 reading", "B.Value=2 reading", "Form.Loaded", "A.Loaded", "B.Loaded", "FormCreate",
+    };
+    EXPECT_EQ(Log, Expected);
+    EXPECT_EQ(Form->Caption(), QStringLiteral("Start"));
+    ASSERT_EQ(Form->ComponentCount(), 3);
+    auto* Box = dynamic_cast<TLabel*>(Form->FindComponent(QStringLiteral("Box")));
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->Parent(), Form);
+    EXPECT_FALSE(Box->IsReading());
+    EXPECT_FALSE(Box->IsLoading());
+    Box->Click();
+    EXPECT_EQ(Log.back(), "LabelClick");
+}
+
+TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
+{
+    struct Case {
+        const char* Text;
+        const char* Message;
+    };
+    const Case Cases[] = {
+        {"object TestForm: TTestForm\n  object A: TNoSuchClass\n  end\nend\n", "line 2: unknown class TNoSuchClass"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Colour = 3\n  end\nend\n",
+         "line 3: TRecorder has no property Colour"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Value = 'x'\n  end\nend\n",
+         "line 3: bad value 'x' for Value"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Small = 256\n  end\nend\n",
+         "line 3: bad value 256 for Small"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Value = 99999999999\n  end\nend\n",
+         "line 3: number out of range"},
+        {"object TestForm: TTestForm\n  object L: TLabel3D\n    Style3D = eSunken\n  end\nend\n",
+         "line 3: bad value eSunken for Style3D"},
+        {"object TestForm: TTestForm\n  object L: TLabel\n    Font.Style = [fsBold, fsShiny]\n  end\nend\n",
+         "line 3: bad value [fsBold, fsShiny] for Font.Style"},
+        {"object TestForm: TTestForm\n  object L: TLabel\n    Caption.Size = 3\n  end\nend\n",
+         "line 3: Caption has no parts"},
+        {"object TestForm: TTestForm\n  object L: TLabel\n    OnClick = Missing\n  end\nend\n",
+         "line 3: no handler Missing for OnClick"},
+        {"object TestForm: TTestForm\n  object L: TLabel\n    OnClick = KeyHandler\n  end\nend\n",
+         "line 3: OnClick = KeyHandler: handler of the wrong type"},
+        {"object TestForm: TTestForm\n  object L: TLabel\n    FocusControl = Nobody\n  end\nend\n",
+         "line 3: FocusControl = Nobody: no suitable component named Nobody"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n  end\n  object A: TRecorder\n  end\nend\n",
+         "line 4: a component named A already exists"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Value = 1\n", "line 4: 'end' missing for object A of line 2"},
+        {"object TestForm: TTestForm\n  Caption = 'open\nend\n", "line 2: unterminated string"},
+        {"object TestForm: TTestForm\nend\nend\n", "line 3: text after the last 'end'"},
+        {"object Other: TForm\nend\n", "line 1: the form is a TTestForm, not a TForm"},
+        {"object TestForm: TTestForm\n  Caption = \n", "line 3: value expected"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        try {
+            ReadComponents(*Form, QString::fromLatin1(C.Text));
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& Error) {
+            EXPECT_EQ(Error.Message().toStdString(), C.Message);
+        }
+        EXPECT_EQ(Form->ComponentCount(), 0) << "components of a failed read are freed";
+        EXPECT_FALSE(Form->IsReading());
+    }
+}
+
+TEST_F(FormsTest, ValuesOfEveryKindAreRead)
+{
+    ReadComponents(*Form, QStringLiteral(R"(object TestForm: TTestForm
+  object Edit: TWinControl
+  end
+  object L: TLabel3D
+    Left = -8
+    Alignment = taCenter
+    Caption = 'It''s' + #38 + ' done'
+    Color = $80000010
+    FocusControl = Edit
+    Font.Charset = RUSSIAN_CHARSET
+    Font.Color = clNavy
+    Font.Height = -13
+    Font.Name = 'Arial'
+    Font.Style = [fsBold, fsUnderline]
+    Style3D = 2
+    Transparent = False
+  end
+end
+)"));
+    auto* L = dynamic_cast<TLabel3D*>(Form->FindComponent(QStringLiteral("L")));
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->Left(), -8);
+    EXPECT_EQ(L->Alignment(), taCenter);
+    EXPECT_EQ(L->Caption(), QStringLiteral("It's& done"));
+    EXPECT_EQ(L->Color(), clBtnShadow);
+    EXPECT_EQ(L->FocusControl(), Form->FindComponent(QStringLiteral("Edit")));
+    EXPECT_EQ(L->Font().Charset(), RUSSIAN_CHARSET);
+    EXPECT_EQ(L->Font().Color(), clNavy);
+    EXPECT_EQ(L->Font().Height(), -13);
+    EXPECT_EQ(L->Font().Name(), QStringLiteral("Arial"));
+    EXPECT_EQ(L->Font().Style(), fsBold | fsUnderline);
+    EXPECT_EQ(L->Style3D(), eRaised);
+    EXPECT_FALSE(L->Transparent());
+}
+
+TEST_F(FormsTest, WriterLeavesOutDefaultsAndReadsBack)
+{
+    auto* Fresh = new TLabel3D(Form);
+    Fresh->SetName(QStringLiteral("Label3D1"));
+    Fresh->SetParent(Form);
+    const QString Text = WriteComponents(*Form);
+    // Its constructor values differ from the declared defaults, so they are
+    // stored; an unchanged style is not.
+    EXPECT_TRUE(Text.contains(QStringLiteral("Transparent = True"))) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("ParentColor = False"))) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("Style3D"))) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("Font."))) << "a font that follows the parent's is not stored";
+
+    Fresh->SetStyle3D(eLowered);
+    Fresh->SetAutoSize(false);
+    Fresh->SetCaption(QStringLiteral("Quote ' and\ttab"));
+    Fresh->Font().SetStyle(fsBold);
+    Fresh->Font().SetColor(clMaroon);
+    Fresh->SetOnClick([](TObject*) {});
+    Fresh->SetEventBinding(QStringLiteral("OnClick"), QStringLiteral("LabelClick"));
+    const QString Stored = WriteComponents(*Form);
+    EXPECT_TRUE(Stored.contains(QStringLiteral("Style3D = eLowered")));
+    EXPECT_TRUE(Stored.contains(QStringLiteral("Font.Style = [fsBold]")));
+    EXPECT_TRUE(Stored.contains(QStringLiteral("OnClick = LabelClick")));
+
+    TTestForm Copy(&Owner);
+    ReadComponents(Copy, Stored);
+    EXPECT_EQ(WriteComponents(Copy), Stored);
+    auto* Read = dynamic_cast<TLabel3D*>(Copy.FindComponent(QStringLiteral("Label3D1")));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Caption(), Fresh->Caption());
+    EXPECT_EQ(Read->Style3D(), eLowered);
+    EXPECT_EQ(Read->Font().Color(), clMaroon);
+    EXPECT_TRUE(Read->Transparent());
+    EXPECT_FALSE(Read->ParentColor());
+}
