@@ -4,6 +4,9 @@
 
 namespace lp {
 
-void RegisterLabelPack() { RegisterClass(TLabel3D::ClassInfo()); }
+void RegisterLabelPack()
+{
+    RegisterClass(TLabel3D::ClassInfo());
+}
 
 }  // namespace lp

@@ -165,17 +165,6 @@ protected:
 
 private:
     friend class TWinControl;
-
-// Runs a handler the way the message loop does: an error that escapes it goes
-// to the installed error display (EAbort silently) instead of unwinding
-// through Qt. Every call from a Qt event into program code goes through here.
-void SafeCall(const std::function<void()>& Handler);
-// The application installs the error display; without one errors are
-// printed to the standard error stream.
-using TExceptionHandler = std::function<void(const std::exception& Error)>;
-void SetExceptionHandler(TExceptionHandler Handler);
-// Shows Error as the message loop does: EAbort shows nothing.
-void HandleException(const std::exception& Error);
     void SetParentField(TWinControl* AParent) { FParent = AParent; }
     void FontAttributeChanged();
     void ApplyGeometry();

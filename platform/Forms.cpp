@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "StockControls.h"
+
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -9,9 +11,6 @@
 
 namespace lp {
 
-void ShowMessageBox(const QString& Text, const QString& Caption);
-// TEMP until the stock controls land
-__attribute__((weak)) void ShowMessageBox(const QString& Text, const QString&) { qWarning("%s", qPrintable(Text)); }
 
 TApplication* Application = nullptr;
 

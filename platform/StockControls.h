@@ -2,6 +2,10 @@
 // group box, page control with its tab sheets, radio group, check box, edit,
 // up-down, combo box, button, speed button, open-file dialog, colour grid and
 // the message box.
+//
+// A control that listens to its widget's signals connects them to FReceiver,
+// a member that goes before the rest of the control does, so no signal the
+// widget sends while it is being destroyed reaches a half-gone control.
 #pragma once
 
 #include "Controls.h"
@@ -105,7 +109,6 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void FontChanged() override;
     void ColorChanged() override;
-    void Loaded() override;
 
 private:
     friend class TTabSheet;
@@ -126,7 +129,6 @@ private:
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
-    QString FPendingActivePage;
     bool FMultiLine = false;
     TNotifyEvent FOnChange;
     TTabHeader* FHeader = nullptr;
@@ -278,7 +280,6 @@ private:
     void ShowPosition();
 
     TWinControl* FAssociate = nullptr;
-    QString FPendingAssociate;
     int16_t FMin = 0;
     int16_t FMax = 100;
     int16_t FPosition = 0;
