@@ -1,12 +1,14 @@
 #include "LabelPack.h"
 
 #include "Label3D.h"
+#include "LinkLabel.h"
 
 namespace lp {
 
 void RegisterLabelPack()
 {
     RegisterClass(TLabel3D::ClassInfo());
+    RegisterClass(TLinkLabel::ClassInfo());
 }
 
 }  // namespace lp

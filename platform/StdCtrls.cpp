@@ -12,6 +12,90 @@ uint32_t AlignmentFlag(TAlignment Alignment)
     return DT_LEFT;
 }
 
+QString PrepareLabelText(const TControl& Control, TCanvas& Canvas, QString Text, bool ShowAccelChar,
+                         uint32_t& Flags)
+{
+    if ((Flags & DT_CALCRECT) && (Text.isEmpty() || (ShowAccelChar && Text == QLatin1String("&"))))
+        Text += QLatin1Char(' ');
+    if (!ShowAccelChar)
+        Flags |= DT_NOPREFIX;
+    Flags = Control.DrawTextBiDiModeFlags(Flags);
+    Canvas.SetFont(Control.Font());
+    return Text;
+}
+
+void DrawLabelText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags, bool Enabled)
+{
+    if (Enabled) {
+        DrawText(Canvas, Text, R, Flags);
+        return;
+    }
+    OffsetRect(R, 1, 1);
+    Canvas.Font().SetColor(clBtnHighlight);
+    DrawText(Canvas, Text, R, Flags);
+    OffsetRect(R, -1, -1);
+    Canvas.Font().SetColor(clBtnShadow);
+    DrawText(Canvas, Text, R, Flags);
+}
+
+void PaintLabelCaption(TCanvas& Canvas, const TControl& Control, TAlignment Alignment, TTextLayout Layout,
+                       bool WordWrap, const TTextDrawer& Draw)
+{
+    if (Control.ControlStyle() & csOpaque) {
+        Canvas.Brush().Color = Control.Color();
+        Canvas.Brush().Style = TBrushStyle::bsSolid;
+        Canvas.FillRect(Control.ClientRect());
+    }
+    Canvas.Brush().Style = TBrushStyle::bsClear;
+    TRect R = Control.ClientRect();
+    const uint32_t Flags = DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : 0) | AlignmentFlag(Alignment);
+    if (Layout != tlTop) {
+        TRect Calc = R;
+        Draw(Calc, Flags | DT_CALCRECT);
+        const int Shift = Control.Height() - Calc.Bottom;
+        OffsetRect(R, 0, Layout == tlBottom ? Shift : Shift / 2);
+    }
+    Draw(R, Flags);
+}
+
+void MeasureOnScreen(TCanvas& Canvas, const std::function<void()>& Measure)
+{
+    QImage* Painting = Canvas.Image();
+    Canvas.Detach();
+    try {
+        Measure();
+    } catch (...) {
+        if (Painting)
+            Canvas.Attach(Painting);
+        throw;
+    }
+    if (Painting)
+        Canvas.Attach(Painting);
+}
+
+TAlignment BiDiAlignment(const TControl& Control, TAlignment Alignment)
+{
+    if (!Control.UseRightToLeftAlignment() || Alignment == taCenter)
+        return Alignment;
+    return Alignment == taLeftJustify ? taRightJustify : taLeftJustify;
+}
+
+void FitBoundsToCaption(TControl& Control, TAlignment Alignment, const TRect& Extent)
+{
+    int X = Control.Left();
+    if (Alignment == taRightJustify)
+        X += Control.Width() - Extent.Right;
+    Control.SetBounds(X, Control.Top(), Extent.Right, Extent.Bottom);
+}
+
+bool FocusByAccelerator(TWinControl* FocusControl, bool Active, QChar Key, const QString& Caption)
+{
+    if (!FocusControl || !Active || !IsAccel(Key, Caption) || !FocusControl->CanFocus())
+        return false;
+    FocusControl->SetFocus();
+    return true;
+}
+
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     SetControlStyle(ControlStyle() | csOpaque | csReplicatable);
@@ -85,50 +169,18 @@ QString TCustomLabel::GetLabelText() const { return Caption(); }
 
 QString TCustomLabel::PrepareText(uint32_t& Flags)
 {
-    QString Text = GetLabelText();
-    if ((Flags & DT_CALCRECT) && (Text.isEmpty() || (FShowAccelChar && Text == QLatin1String("&"))))
-        Text += QLatin1Char(' ');
-    if (!FShowAccelChar)
-        Flags |= DT_NOPREFIX;
-    Flags = DrawTextBiDiModeFlags(Flags);
-    Canvas().SetFont(Font());
-    return Text;
+    return PrepareLabelText(*this, Canvas(), GetLabelText(), FShowAccelChar, Flags);
 }
 
 void TCustomLabel::DoDrawText(TRect& R, uint32_t Flags)
 {
     const QString Text = PrepareText(Flags);
-    if (Enabled()) {
-        DrawText(Canvas(), Text, R, Flags);
-        return;
-    }
-    // Engraved in the button colours, whatever the font colour.
-    OffsetRect(R, 1, 1);
-    Canvas().Font().SetColor(clBtnHighlight);
-    DrawText(Canvas(), Text, R, Flags);
-    OffsetRect(R, -1, -1);
-    Canvas().Font().SetColor(clBtnShadow);
-    DrawText(Canvas(), Text, R, Flags);
+    DrawLabelText(Canvas(), Text, R, Flags, Enabled());
 }
 
 void TCustomLabel::PaintCaption(const TTextDrawer& Draw)
 {
-    TCanvas& C = Canvas();
-    if (!Transparent()) {
-        C.Brush().Color = Color();
-        C.Brush().Style = TBrushStyle::bsSolid;
-        C.FillRect(ClientRect());
-    }
-    C.Brush().Style = TBrushStyle::bsClear;
-    TRect R = ClientRect();
-    const uint32_t Flags = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | AlignmentFlag(FAlignment);
-    if (FLayout != tlTop) {
-        TRect Calc = R;
-        Draw(Calc, Flags | DT_CALCRECT);
-        const int Shift = Height() - Calc.Bottom;
-        OffsetRect(R, 0, FLayout == tlBottom ? Shift : Shift / 2);
-    }
-    Draw(R, Flags);
+    PaintLabelCaption(Canvas(), *this, FAlignment, FLayout, FWordWrap, Draw);
 }
 
 void TCustomLabel::Paint()
@@ -141,19 +193,8 @@ void TCustomLabel::AdjustBounds()
     if (IsReading() || !FAutoSize)
         return;
     TRect R = ClientRect();
-    // Measured as on the screen: the canvas draws nothing outside a paint.
-    QImage* Painting = Canvas().Image();
-    Canvas().Detach();
-    DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
-    if (Painting)
-        Canvas().Attach(Painting);
-    int X = Left();
-    TAlignment Effective = FAlignment;
-    if (UseRightToLeftAlignment() && Effective != taCenter)
-        Effective = Effective == taLeftJustify ? taRightJustify : taLeftJustify;
-    if (Effective == taRightJustify)
-        X += Width() - R.Right;
-    SetBounds(X, Top(), R.Right, R.Bottom);
+    MeasureOnScreen(Canvas(), [&] { DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0)); });
+    FitBoundsToCaption(*this, BiDiAlignment(*this, FAlignment), R);
 }
 
 void TCustomLabel::TextChanged()
@@ -176,12 +217,7 @@ void TCustomLabel::Loaded()
 
 bool TCustomLabel::DialogChar(QChar Key)
 {
-    if (!FFocusControl || !Enabled() || !FShowAccelChar || !IsAccel(Key, GetLabelText()))
-        return false;
-    if (!FFocusControl->CanFocus())
-        return false;
-    FFocusControl->SetFocus();
-    return true;
+    return FocusByAccelerator(FFocusControl, Enabled() && FShowAccelChar, Key, GetLabelText());
 }
 
 namespace LabelProps {

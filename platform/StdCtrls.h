@@ -11,6 +11,40 @@ namespace lp {
 // The alignment's text-drawing flag.
 uint32_t AlignmentFlag(TAlignment Alignment);
 
+// The caption steps every label runs, shared by the platform label and the
+// labels that re-do its behaviour on a bare graphic control.
+
+// Draws (or with DT_CALCRECT measures) the label's text into R.
+using TTextDrawer = std::function<void(TRect& R, uint32_t Flags)>;
+// The text to draw and the flags it needs: with DT_CALCRECT an empty caption,
+// or a lone "&" while accelerators are shown, measures as if a space followed,
+// so the label keeps one line's height; accelerators off add DT_NOPREFIX;
+// Control's right-to-left settings adjust the flags. Canvas takes Control's
+// font.
+QString PrepareLabelText(const TControl& Control, TCanvas& Canvas, QString Text, bool ShowAccelChar,
+                         uint32_t& Flags);
+// Text in the canvas font, or when not Enabled engraved in the button colours
+// whatever the font colour; with DT_CALCRECT, R is the extent of the second,
+// in-place copy.
+void DrawLabelText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags, bool Enabled);
+// Background unless Control is transparent (not csOpaque), clear brush, then
+// Draw at the alignment and layout; a caption taller than the control moves up.
+void PaintLabelCaption(TCanvas& Canvas, const TControl& Control, TAlignment Alignment, TTextLayout Layout,
+                       bool WordWrap, const TTextDrawer& Draw);
+// Runs Measure with the canvas off any image it paints into, so measuring from
+// inside a paint draws nothing there.
+void MeasureOnScreen(TCanvas& Canvas, const std::function<void()>& Measure);
+// Alignment as the control's right-to-left alignment shows it: left and right
+// exchanged.
+TAlignment BiDiAlignment(const TControl& Control, TAlignment Alignment);
+// Gives Control the size Extent measured; a right-justified caption keeps its
+// right edge, the others their left edge.
+void FitBoundsToCaption(TControl& Control, TAlignment Alignment, const TRect& Extent);
+// Moves the focus to FocusControl when Key is Caption's accelerator, the label
+// is Active (enabled, accelerators shown) and the target can take the focus.
+// True when the key was used.
+bool FocusByAccelerator(TWinControl* FocusControl, bool Active, QChar Key, const QString& Caption);
+
 class TCustomLabel : public TGraphicControl {
     LP_CLASS_NAME(TCustomLabel)
 public:
@@ -50,7 +84,6 @@ protected:
     virtual void AdjustBounds();
     void Paint() override;
 
-    using TTextDrawer = std::function<void(TRect& R, uint32_t Flags)>;
     // Background, clear brush, alignment and layout: the steps every label
     // paints its caption by, with Draw as the text-drawing step.
     void PaintCaption(const TTextDrawer& Draw);

@@ -1,0 +1,141 @@
+#include "LinkLabel.h"
+
+#include "Shell.h"
+
+#include <array>
+
+namespace lp {
+
+namespace {
+
+// By ordinal of TShow, sHide to sShowNormal.
+constexpr std::array<int, 12> ShowCommands = {
+    SW_HIDE,          SW_MAXIMIZE,      SW_MINIMIZE,        SW_RESTORE, SW_SHOW,           SW_SHOWDEFAULT,
+    SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED, SW_SHOWMINNOACTIVE, SW_SHOWNA,  SW_SHOWNOACTIVATE, SW_SHOWNORMAL,
+};
+
+// A raw byte outside the enumeration (the demo writes 255 for "nothing
+// chosen") opens the way a new label does.
+int ShowCommandOf(TShow Show)
+{
+    const size_t Index = Show;
+    return Index < ShowCommands.size() ? ShowCommands[Index] : SW_SHOWNORMAL;
+}
+
+}  // namespace
+
+void TCustomLinkLabel::SetFocusColor(TColor Value)
+{
+    if (Value == FFocusColor)
+        return;
+    FFocusColor = Value;
+}
+
+void TCustomLinkLabel::SetFocusCursor(TCursor Value)
+{
+    if (Value == FFocusCursor)
+        return;
+    FFocusCursor = Value;
+}
+
+void TCustomLinkLabel::ExecuteCommand() { Shell().Open(FCommand, ShowCommandOf(FShowCommand)); }
+
+void TCustomLinkLabel::Click()
+{
+    if (FClickAction == acClick)
+        ExecuteCommand();
+    TSelfDrawnLabel::Click();
+}
+
+void TCustomLinkLabel::DblClick()
+{
+    if (FClickAction == acDblClick)
+        ExecuteCommand();
+    TSelfDrawnLabel::DblClick();
+}
+
+void TCustomLinkLabel::MouseEnter()
+{
+    FSavedCursor = Cursor();
+    SetCursor(FFocusCursor);
+    FSavedFontColor = Font().Color();
+    Font().SetColor(FFocusColor);
+    if (FOnMouseEnter)
+        FOnMouseEnter(this);
+}
+
+void TCustomLinkLabel::MouseLeave()
+{
+    Font().SetColor(FSavedFontColor);
+    SetCursor(FSavedCursor);
+    if (FOnMouseLeave)
+        FOnMouseLeave(this);
+}
+
+void TCustomLinkLabel::DoDrawText(TRect& R, uint32_t Flags)
+{
+    const QString Text = PrepareLabelText(*this, Canvas(), GetLabelText(), ShowAccelChar(), Flags);
+    DrawLabelText(Canvas(), Text, R, Flags, Enabled());
+}
+
+void TCustomLinkLabel::Paint()
+{
+    PaintLabelCaption(Canvas(), *this, Alignment(), Layout(), WordWrap(),
+                      [this](TRect& R, uint32_t Flags) { DoDrawText(R, Flags); });
+}
+
+void TCustomLinkLabel::MeasureCaption(TRect& R)
+{
+    DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (WordWrap() ? DT_WORDBREAK : 0));
+}
+
+const TEnumInfo ClickActionInfo{"TClickAction", {"acNone", "acDblClick", "acClick"}};
+const TEnumInfo ShowInfo{"TShow",
+                         {"sHide", "sMaximize", "sMinimize", "sRestore", "sShow", "sShowDefault", "sShowMaximize",
+                          "sShowMinimize", "sShowMinNoActive", "sShowNA", "sShowNoActive", "sShowNormal"}};
+
+const TClassInfo& TLinkLabel::ClassInfo()
+{
+    using P = Published<TCustomLinkLabel>;
+    static const TClassInfo Info{
+        QStringLiteral("TLinkLabel"),
+        &TSelfDrawnLabel::ClassInfo(),
+        {
+            P::Str("About", &TCustomLinkLabel::About, &TCustomLinkLabel::SetAbout),
+            ControlProps::Align(),
+            SelfDrawnProps::Alignment(),
+            SelfDrawnProps::AutoSize(),
+            ControlProps::BiDiMode(),
+            ControlProps::Caption(),
+            P::Enum<TClickAction>("ClickAction", &TCustomLinkLabel::ClickAction, &TCustomLinkLabel::SetClickAction,
+                                  ClickActionInfo, acDblClick),
+            ControlProps::Color(),
+            P::Str("Command", &TCustomLinkLabel::Command, &TCustomLinkLabel::SetCommand),
+            ControlProps::Enabled(),
+            P::Int<TColor>("FocusColor", &TCustomLinkLabel::FocusColor, &TCustomLinkLabel::SetFocusColor, clMaroon,
+                           &ColorIdents),
+            SelfDrawnProps::FocusControl(),
+            P::Int<TCursor>("FocusCursor", &TCustomLinkLabel::FocusCursor, &TCustomLinkLabel::SetFocusCursor,
+                            crHandPoint, &CursorIdents),
+            ControlProps::Font(),
+            ControlProps::ParentBiDiMode(),
+            ControlProps::ParentColor(),
+            ControlProps::ParentFont(),
+            P::Enum<TShow>("ShowCommand", &TCustomLinkLabel::ShowCommand, &TCustomLinkLabel::SetShowCommand, ShowInfo,
+                           sShowNormal),
+            SelfDrawnProps::ShowAccelChar(),
+            SelfDrawnProps::Transparent(),
+            SelfDrawnProps::Layout(),
+            ControlProps::Visible(),
+            SelfDrawnProps::WordWrap(),
+            ControlProps::OnClick(),
+            ControlProps::OnDblClick(),
+            P::Event<TNotifyEvent>("OnMouseEnter", &TCustomLinkLabel::SetOnMouseEnter),
+            P::Event<TNotifyEvent>("OnMouseLeave", &TCustomLinkLabel::SetOnMouseLeave),
+        },
+        [](TComponent* Owner) -> TComponent* { return new TLinkLabel(Owner); },
+    };
+    return Info;
+}
+
+}  // namespace lp
