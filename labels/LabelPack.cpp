@@ -1,5 +1,6 @@
 #include "LabelPack.h"
 
+#include "BeveLabel.h"
 #include "Label3D.h"
 #include "LinkLabel.h"
 
@@ -8,6 +9,7 @@ namespace lp {
 void RegisterLabelPack()
 {
     RegisterClass(TLabel3D::ClassInfo());
+    RegisterClass(TBevelLabel::ClassInfo());
     RegisterClass(TLinkLabel::ClassInfo());
 }
 

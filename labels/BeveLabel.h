@@ -1,0 +1,52 @@
+// A caption with a bevel line beside it: a two-pixel groove or ridge through
+// the middle row of the control, on the side or sides of the caption that the
+// alignment leaves free, Spacing pixels away from the caption.
+#pragma once
+
+#include "StdCtrls.h"
+
+namespace lp {
+
+// A groove is dark above light; a ridge light above dark.
+enum TBevelStyle : uint8_t { blLowered, blRaised };
+// The caption's look, drawn as the 3D label's eNormal, eLowered and eRaised.
+enum TBlEffect : uint8_t { leNormal, leLowered, leRaised };
+
+class TBevelLabel : public TCustomLabel {
+    LP_CLASS_NAME(TBevelLabel)
+public:
+    static const TClassInfo& ClassInfo();
+    // Fixed size (AutoSize off), 120 wide, caption centred vertically.
+    explicit TBevelLabel(TComponent* AOwner);
+
+    const QString& About() const { return FAbout; }
+    void SetAbout(const QString& Value) { FAbout = Value; }
+    TBevelStyle BevelStyle() const { return FBevelStyle; }
+    void SetBevelStyle(TBevelStyle Value);
+    // Free pixels between the caption and the line, half on each side of a
+    // centred caption; a negative value runs the line into the caption.
+    int32_t Spacing() const { return FSpacing; }
+    void SetSpacing(int32_t Value);
+    TBlEffect Style3D() const { return FStyle3D; }
+    void SetStyle3D(TBlEffect Value);
+
+protected:
+    // The caption, then the line. A font taller than the control makes the
+    // control grow to fit while painting; it never shrinks again by itself.
+    void Paint() override;
+    void DoDrawText3D(TRect& R, uint32_t Flags);
+    // Both rows of the bevel, at Y and Y + 1, from X1 toward X2: X1 is drawn,
+    // X2 is not, in either direction.
+    void DrawBevelLine(int X1, int Y, int X2);
+
+private:
+    QString FAbout;
+    TBevelStyle FBevelStyle = blLowered;
+    int32_t FSpacing = 4;
+    TBlEffect FStyle3D = leNormal;
+};
+
+extern const TEnumInfo BevelStyleInfo;
+extern const TEnumInfo BlEffectInfo;
+
+}  // namespace lp
