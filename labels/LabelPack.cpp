@@ -2,6 +2,9 @@
 
 #include "BeveLabel.h"
 #include "Label3D.h"
+#include "LedLabel.h"
+#include "DateTimeLabel.h"
+#include "FileNameLabel.h"
 #include "LinkLabel.h"
 
 namespace lp {
@@ -9,6 +12,10 @@ namespace lp {
 void RegisterLabelPack()
 {
     RegisterClass(TLabel3D::ClassInfo());
+    RegisterClass(TLedLabel::ClassInfo());
+    RegisterClass(TClock::ClassInfo());
+    RegisterClass(TDateTimeLabel::ClassInfo());
+    RegisterClass(TFileNameLabel::ClassInfo());
     RegisterClass(TBevelLabel::ClassInfo());
     RegisterClass(TLinkLabel::ClassInfo());
 }

@@ -1,0 +1,241 @@
+#include "DateTimeLabel.h"
+
+#include <QTimer>
+
+namespace lp {
+
+// ------------------------------------------------------- time and patterns
+
+namespace {
+
+class TSystemClock : public TTimeSource {
+public:
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+const TTimeSource*& InstalledTimeSource()
+{
+    static const TTimeSource* Source = nullptr;
+    return Source;
+}
+
+std::optional<QLocale>& InstalledLocale()
+{
+    static std::optional<QLocale> Locale;
+    return Locale;
+}
+
+// Drops every run of Letter outside quoted text together with the separator
+// that joins it to the field before it (or after it, when it comes first), so
+// "h:mm:ss AP t" without 't' reads "h:mm:ss AP" and "HH:mm:ss" without 's'
+// reads "HH:mm".
+QString WithoutField(const QString& Pattern, QChar Letter)
+{
+    const auto IsSeparator = [](QChar C) { return !C.isLetter() && C != QLatin1Char('\''); };
+    QString Out;
+    bool Quoted = false;
+    int I = 0;
+    while (I < Pattern.size()) {
+        const QChar C = Pattern.at(I);
+        if (C == QLatin1Char('\''))
+            Quoted = !Quoted;
+        if (Quoted || C != Letter) {
+            Out += C;
+            ++I;
+            continue;
+        }
+        while (I < Pattern.size() && Pattern.at(I) == Letter)
+            ++I;
+        int Cut = static_cast<int>(Out.size());
+        while (Cut > 0 && IsSeparator(Out.at(Cut - 1)))
+            --Cut;
+        Out.truncate(Cut);
+        if (Cut == 0)
+            while (I < Pattern.size() && IsSeparator(Pattern.at(I)))
+                ++I;
+    }
+    return Out;
+}
+
+}  // namespace
+
+void SetTimeSource(const TTimeSource* Source) { InstalledTimeSource() = Source; }
+
+const TTimeSource& TimeSource()
+{
+    static const TSystemClock System;
+    const TTimeSource* Source = InstalledTimeSource();
+    return Source ? *Source : System;
+}
+
+void SetRegionalLocale(const std::optional<QLocale>& Locale) { InstalledLocale() = Locale; }
+
+QLocale RegionalLocale() { return InstalledLocale().value_or(QLocale::system()); }
+
+QString DatePattern(TFormatDate Format)
+{
+    const QLocale Locale = RegionalLocale();
+    return Locale.dateFormat(Format == fdFull ? QLocale::LongFormat : QLocale::ShortFormat);
+}
+
+QString TimePattern(TFormatTime Format)
+{
+    const QLocale Locale = RegionalLocale();
+    if (Format == ftFull)
+        return WithoutField(Locale.timeFormat(QLocale::LongFormat), QLatin1Char('t'));
+    return WithoutField(WithoutField(Locale.timeFormat(QLocale::ShortFormat), QLatin1Char('t')), QLatin1Char('s'));
+}
+
+// ------------------------------------------------------------------- clock
+
+TClock::TClock(TDateTimeLabel* ALabel) : FLabel(ALabel) {}
+
+void TClock::SetShowDate(bool Value)
+{
+    if (Value == FShowDate)
+        return;
+    FShowDate = Value;
+    Changed();
+}
+
+void TClock::SetShowTime(bool Value)
+{
+    if (Value == FShowTime)
+        return;
+    FShowTime = Value;
+    Changed();
+}
+
+void TClock::SetFormatDate(TFormatDate Value)
+{
+    if (Value == FFormatDate)
+        return;
+    FFormatDate = Value;
+    Changed();
+}
+
+void TClock::SetFormatTime(TFormatTime Value)
+{
+    if (Value == FFormatTime)
+        return;
+    FFormatTime = Value;
+    Changed();
+}
+
+void TClock::Changed()
+{
+    if (FLabel)
+        FLabel->UpdateText();
+}
+
+void TClock::Assign(const TPersistent* Source)
+{
+    const auto* Other = dynamic_cast<const TClock*>(Source);
+    if (!Other) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    SetShowDate(Other->FShowDate);
+    SetShowTime(Other->FShowTime);
+    SetFormatDate(Other->FFormatDate);
+    SetFormatTime(Other->FFormatTime);
+}
+
+// ------------------------------------------------------------------- label
+
+TDateTimeLabel::TDateTimeLabel(TComponent* AOwner)
+    : TCustomLabel(AOwner), FClock(std::make_unique<TClock>(this)), FTimer(std::make_unique<QTimer>())
+{
+    SetWordWrap(false);
+    SetAutoSize(true);
+    SetShowAccelChar(false);
+    FTimer->setInterval(1000);
+    // Qualified: TControl declares a private member of the same name.
+    FTick = QObject::connect(FTimer.get(), &QTimer::timeout, [this] { lp::SafeCall([this] { UpdateText(); }); });
+    UpdateText();
+}
+
+TDateTimeLabel::~TDateTimeLabel()
+{
+    FTimer->stop();
+    QObject::disconnect(FTick);
+    FTimer.reset();
+    FClock.reset();
+}
+
+void TDateTimeLabel::SetActive(bool Value)
+{
+    if (Value == FActive)
+        return;
+    FActive = Value;
+    if (Value)
+        FTimer->start();
+    else
+        FTimer->stop();
+}
+
+void TDateTimeLabel::UpdateText()
+{
+    const QLocale Locale = RegionalLocale();
+    const QDateTime Now = TimeSource().Now();
+    const QString DateText = Locale.toString(Now.date(), DatePattern(FClock->FormatDate()));
+    const QString TimeText = Locale.toString(Now.time(), TimePattern(FClock->FormatTime()));
+    if (FClock->ShowDate() && FClock->ShowTime())
+        FLabelText = DateText + QLatin1Char(' ') + TimeText;
+    else if (FClock->ShowDate())
+        FLabelText = DateText;
+    else if (FClock->ShowTime())
+        FLabelText = TimeText;
+    else
+        FLabelText.clear();
+    SetCaption(FLabelText);
+    // Also when the caption did not change: the tick always repaints.
+    Refresh();
+}
+
+QString TDateTimeLabel::GetLabelText() const { return FLabelText; }
+
+// --------------------------------------------------------------- published
+
+const TEnumInfo FormatDateInfo{"TFormatDate", {"fdShort", "fdFull"}};
+const TEnumInfo FormatTimeInfo{"TFormatTime", {"ftShort", "ftFull"}};
+
+const TClassInfo& TClock::ClassInfo()
+{
+    using P = Published<TClock>;
+    static const TClassInfo Info{
+        QStringLiteral("TClock"),
+        nullptr,
+        {
+            P::Bool("ShowDate", &TClock::ShowDate, &TClock::SetShowDate, true),
+            P::Bool("ShowTime", &TClock::ShowTime, &TClock::SetShowTime, true),
+            P::Enum<TFormatDate>("FormatDate", &TClock::FormatDate, &TClock::SetFormatDate, FormatDateInfo, fdShort),
+            P::Enum<TFormatTime>("FormatTime", &TClock::FormatTime, &TClock::SetFormatTime, FormatTimeInfo, ftFull),
+        },
+        nullptr,
+    };
+    return Info;
+}
+
+const TClassInfo& TDateTimeLabel::ClassInfo()
+{
+    using P = Published<TDateTimeLabel>;
+    static const TClassInfo Info{
+        QStringLiteral("TDateTimeLabel"),
+        &TCustomLabel::ClassInfo(),
+        {
+            P::Str("About", &TDateTimeLabel::About, &TDateTimeLabel::SetAbout),
+            // No declared default: always stored.
+            P::Bool("Active", &TDateTimeLabel::Active, &TDateTimeLabel::SetActive, std::nullopt),
+            LabelProps::Alignment(),
+            LabelProps::Transparent(),
+            ControlProps::Font(),
+            ControlProps::ParentFont(),
+            P::Object<TClock>("Clock", &TDateTimeLabel::Clock),
+        },
+        [](TComponent* Owner) -> TComponent* { return new TDateTimeLabel(Owner); },
+    };
+    return Info;
+}
+
+}  // namespace lp

@@ -1,0 +1,51 @@
+// A label that shows a file path on one line, replacing leading folders with
+// "..." until it fits its width.
+#pragma once
+
+#include "StdCtrls.h"
+
+#include <functional>
+
+namespace lp {
+
+// The width in pixels a text takes.
+using TTextMeasure = std::function<int(const QString& Text)>;
+
+// Replaces one more leading folder of Folder (a path's folder part, ending in
+// Separator) with "...": "/a/b/" gives "/.../b/", then "/.../". A folder whose
+// name begins with a period loses its first four characters the same way as
+// an earlier "...".
+void DropFirstFolder(QString& Folder, QChar Separator);
+
+// Path, or the first shortening of it whose width is at most MaxWidth: leading
+// folders give way to "..." one by one, then (with "\\" only) the drive, then
+// the periods, leaving the name part alone, which may still be too wide. With
+// "\\" a drive ("C:") is kept until only periods are left after it, and a
+// colon also ends the folder part.
+QString FitFileName(const QString& Path, const TTextMeasure& Width, int MaxWidth, QChar Separator);
+
+class TFileNameLabel : public TCustomLabel {
+    LP_CLASS_NAME(TFileNameLabel)
+public:
+    static const TClassInfo& ClassInfo();
+    // Keeps the size it is given: its text never sizes it.
+    explicit TFileNameLabel(TComponent* AOwner);
+
+    const QString& About() const { return FAbout; }
+    void SetAbout(const QString& Value) { FAbout = Value; }
+    // Shortened at every paint against the current width; compared exactly,
+    // letter case included.
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& Value);
+
+protected:
+    // Measures and draws in the canvas's own font, never the label's Font, so
+    // the shortening always matches what is drawn. The caption is not shown.
+    void Paint() override;
+
+private:
+    QString FAbout;
+    QString FFileName;
+};
+
+}  // namespace lp
