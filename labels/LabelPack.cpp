@@ -6,6 +6,7 @@
 #include "DateTimeLabel.h"
 #include "FileNameLabel.h"
 #include "LinkLabel.h"
+#include "SysInfoLabel.h"
 
 namespace lp {
 
@@ -18,6 +19,7 @@ void RegisterLabelPack()
     RegisterClass(TFileNameLabel::ClassInfo());
     RegisterClass(TBevelLabel::ClassInfo());
     RegisterClass(TLinkLabel::ClassInfo());
+    RegisterClass(TSysInfoLabel::ClassInfo());
 }
 
 }  // namespace lp

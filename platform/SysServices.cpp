@@ -1,0 +1,166 @@
+#include "SysServices.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <limits>
+
+namespace lp {
+
+namespace {
+
+// Where a user looks for what the Windows and System directories held: the
+// system's configuration, and its shared libraries.
+const QString ConfigurationDirectory = QStringLiteral("/etc");
+const QString LibraryDirectory = QStringLiteral("/usr/lib");
+
+QString ExistingDirectory(const QString& Path)
+{
+    return QFileInfo(Path).isDir() ? Path : QString();
+}
+
+std::optional<uint64_t> AddressSpaceRLimit()
+{
+    rlimit Limit{};
+    if (getrlimit(RLIMIT_AS, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return static_cast<uint64_t>(Limit.rlim_cur);
+}
+
+class TLinuxSysServices : public ISysServices {
+public:
+    uint32_t PlatformId() const override { return VER_PLATFORM_WIN32_NT; }
+    QString WindowsDirectory() const override { return ExistingDirectory(ConfigurationDirectory); }
+    QString SystemDirectory() const override { return ExistingDirectory(LibraryDirectory); }
+    TMemoryStatus MemoryStatus() const override
+    {
+        return LinuxInfo::MemoryStatusFrom(LinuxInfo::ReadTextFile(QStringLiteral("/proc/meminfo")),
+                                           LinuxInfo::ReadTextFile(QStringLiteral("/proc/self/status")),
+                                           LinuxInfo::AddressSpaceSize(AddressSpaceRLimit()));
+    }
+};
+
+const ISysServices* Installed = nullptr;
+
+constexpr uint64_t KiB = 1024;
+constexpr uint64_t GiB = KiB * KiB * KiB;
+constexpr uint64_t TiB = GiB * KiB;
+
+// The kernel's default user address space (TASK_SIZE) per architecture.
+constexpr uint64_t ArchitectureAddressSpace()
+{
+#if defined(__x86_64__) || defined(__powerpc64__)
+    return 128 * TiB;
+#elif defined(__aarch64__)
+    return 256 * TiB;
+#else
+    return sizeof(void*) == 8 ? 128 * TiB : 3 * GiB;
+#endif
+}
+
+uint64_t SaturatingMultiply(uint64_t A, uint64_t B)
+{
+    if (A != 0 && B > std::numeric_limits<uint64_t>::max() / A)
+        return std::numeric_limits<uint64_t>::max();
+    return A * B;
+}
+
+uint64_t SaturatingAdd(uint64_t A, uint64_t B)
+{
+    return B > std::numeric_limits<uint64_t>::max() - A ? std::numeric_limits<uint64_t>::max() : A + B;
+}
+
+uint64_t LessOrZero(uint64_t A, uint64_t B) { return A > B ? A - B : 0; }
+
+}  // namespace
+
+const ISysServices& SysServices()
+{
+    static const TLinuxSysServices Linux;
+    return Installed ? *Installed : Linux;
+}
+
+const ISysServices* SetSysServices(const ISysServices* Services)
+{
+    const ISysServices* Previous = Installed;
+    Installed = Services;
+    return Previous;
+}
+
+namespace LinuxInfo {
+
+std::optional<QString> ReadTextFile(const QString& Path)
+{
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray Bytes = File.readAll();
+    if (File.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return QString::fromUtf8(Bytes);
+}
+
+QMap<QString, uint64_t> ParseSizeFields(const QString& Text)
+{
+    QMap<QString, uint64_t> Fields;
+    for (const QStringView Line : QStringView(Text).split(QLatin1Char('\n'))) {
+        const qsizetype Colon = Line.indexOf(QLatin1Char(':'));
+        if (Colon <= 0)
+            continue;
+        // The kernel pads with tabs in one file and spaces in the other.
+        const QStringList Words = Line.mid(Colon + 1).toString().simplified().split(QLatin1Char(' '),
+                                                                                    Qt::SkipEmptyParts);
+        if (Words.isEmpty() || Words.size() > 2)
+            continue;
+        bool Ok = false;
+        const uint64_t Number = Words[0].toULongLong(&Ok);
+        if (!Ok)
+            continue;
+        uint64_t Scale = 1;
+        if (Words.size() == 2) {
+            if (Words[1] != QLatin1String("kB"))
+                continue;
+            Scale = KiB;
+        }
+        Fields.insert(Line.left(Colon).trimmed().toString(), SaturatingMultiply(Number, Scale));
+    }
+    return Fields;
+}
+
+uint64_t AddressSpaceSize(std::optional<uint64_t> AddressSpaceLimit)
+{
+    const uint64_t Architecture = ArchitectureAddressSpace();
+    return AddressSpaceLimit && *AddressSpaceLimit < Architecture ? *AddressSpaceLimit : Architecture;
+}
+
+TMemoryStatus MemoryStatusFrom(const std::optional<QString>& MemInfo, const std::optional<QString>& ProcStatus,
+                               uint64_t AddressSpace)
+{
+    TMemoryStatus Status;
+    if (MemInfo) {
+        const QMap<QString, uint64_t> Info = ParseSizeFields(*MemInfo);
+        const auto Field = [&Info](const char* Name) { return Info.value(QLatin1String(Name)); };
+        Status.TotalPhys = Field("MemTotal");
+        Status.AvailPhys = Info.contains(QStringLiteral("MemAvailable")) ? Field("MemAvailable") : Field("MemFree");
+        Status.TotalPageFile = SaturatingAdd(Status.TotalPhys, Field("SwapTotal"));
+        Status.AvailPageFile = SaturatingAdd(Status.AvailPhys, Field("SwapFree"));
+        if (Status.TotalPhys > 0) {
+            const uint64_t Used = LessOrZero(Status.TotalPhys, Status.AvailPhys);
+            // Used * 100 could overflow only for totals beyond any machine,
+            // but the texts come from outside.
+            Status.MemoryLoad = Used <= std::numeric_limits<uint64_t>::max() / 100
+                ? Used * 100 / Status.TotalPhys
+                : Used / (Status.TotalPhys / 100);
+        }
+    }
+    Status.TotalVirtual = AddressSpace;
+    const uint64_t VmSize = ProcStatus ? ParseSizeFields(*ProcStatus).value(QStringLiteral("VmSize")) : 0;
+    Status.AvailVirtual = LessOrZero(AddressSpace, VmSize);
+    return Status;
+}
+
+}  // namespace LinuxInfo
+
+}  // namespace lp

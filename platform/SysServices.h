@@ -1,0 +1,72 @@
+// The operating system's queries behind the system-information label: the
+// platform identifier, the system directories and the memory status. Linux
+// answers them by default; a test installs its own answers.
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace lp {
+
+constexpr uint32_t VER_PLATFORM_WIN32s = 0;
+constexpr uint32_t VER_PLATFORM_WIN32_WINDOWS = 1;
+constexpr uint32_t VER_PLATFORM_WIN32_NT = 2;
+
+// Every figure in bytes, 64 bits wide, except the load in percent.
+struct TMemoryStatus {
+    uint64_t MemoryLoad = 0;
+    uint64_t TotalPhys = 0;
+    uint64_t AvailPhys = 0;
+    uint64_t TotalPageFile = 0;
+    uint64_t AvailPageFile = 0;
+    uint64_t TotalVirtual = 0;
+    uint64_t AvailVirtual = 0;
+};
+
+class ISysServices {
+public:
+    virtual ~ISysServices() = default;
+    // VER_PLATFORM_WIN32_NT on Linux: the system whose registry keys the
+    // Linux registry view answers.
+    virtual uint32_t PlatformId() const = 0;
+    // Full paths of any length; "" when the query fails.
+    virtual QString WindowsDirectory() const = 0;
+    virtual QString SystemDirectory() const = 0;
+    // A fresh snapshot on every call.
+    virtual TMemoryStatus MemoryStatus() const = 0;
+};
+
+// Linux unless a test installed other services.
+const ISysServices& SysServices();
+// Installs Services (not owned; nullptr: Linux again) and gives back the ones
+// installed before, so a test can put them back.
+const ISysServices* SetSysServices(const ISysServices* Services);
+
+namespace LinuxInfo {
+
+// The whole of a text file (UTF-8), also of /proc files that report a size of
+// 0; none when it cannot be read.
+std::optional<QString> ReadTextFile(const QString& Path);
+
+// The Linux memory status, as pure functions of the texts read:
+
+// "Name: value [kB]" lines of /proc/meminfo or /proc/<pid>/status, in bytes;
+// lines without a number are left out.
+QMap<QString, uint64_t> ParseSizeFields(const QString& Text);
+
+// The user address space of this architecture (128 TiB on x86-64), capped by
+// a finite RLIMIT_AS.
+uint64_t AddressSpaceSize(std::optional<uint64_t> AddressSpaceLimit);
+
+// Physical: MemTotal and MemAvailable (MemFree on kernels before 3.14); page
+// file: physical plus swap; virtual: AddressSpace, less the process's VmSize;
+// load: the share of physical memory in use. An unreadable text gives zeros.
+TMemoryStatus MemoryStatusFrom(const std::optional<QString>& MemInfo, const std::optional<QString>& ProcStatus,
+                               uint64_t AddressSpace);
+
+}  // namespace LinuxInfo
+
+}  // namespace lp
