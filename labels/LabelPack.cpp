@@ -5,6 +5,7 @@
 #include "LedLabel.h"
 #include "DateTimeLabel.h"
 #include "FileNameLabel.h"
+#include "GradientLabel.h"
 #include "LinkLabel.h"
 #include "SysInfoLabel.h"
 
@@ -19,6 +20,9 @@ void RegisterLabelPack()
     RegisterClass(TFileNameLabel::ClassInfo());
     RegisterClass(TBevelLabel::ClassInfo());
     RegisterClass(TLinkLabel::ClassInfo());
+    RegisterClass(TGradient::ClassInfo());
+    RegisterClass(TShadowProps::ClassInfo());
+    RegisterClass(TGradientLabel::ClassInfo());
     RegisterClass(TSysInfoLabel::ClassInfo());
 }
 

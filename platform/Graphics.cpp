@@ -250,10 +250,14 @@ QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, std::max(0, R.Width(
 // The nearest of black and white, as a one-bit surface stores a colour.
 void SnapToMonochrome(QImage& Image)
 {
+    const int Width = Image.width();
     for (int Y = 0; Y < Image.height(); ++Y) {
         auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
-        for (int X = 0; X < Image.width(); ++X) {
+        for (int X = 0; X < Width; ++X) {
             const QRgb P = Line[X];
+            // Most pixels of a one-bit surface are black or white already.
+            if (P == 0xFFFFFFFFu || P == 0xFF000000u)
+                continue;
             const int Luma = (qRed(P) * 299 + qGreen(P) * 587 + qBlue(P) * 114) / 1000;
             Line[X] = Luma >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
         }
@@ -410,21 +414,27 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
     if (Piece.format() != QImage::Format_ARGB32_Premultiplied)
         Piece = Piece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect Area = ToQRect(Dest).intersected(FImage->rect());
-    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-        auto* To = reinterpret_cast<QRgb*>(FImage->scanLine(Y));
-        const auto* From = reinterpret_cast<const QRgb*>(Piece.constScanLine(Y - Dest.Top));
-        for (int X = Area.left(); X <= Area.right(); ++X) {
-            const QRgb S = From[X - Dest.Left];
-            QRgb& D = To[X];
-            // Raster operations work on the colour bits; the result is opaque
-            // as on a device without an alpha channel.
-            switch (FCopyMode) {
-            case cmSrcCopy: D = S; break;
-            case cmSrcInvert: D = (D ^ S) | 0xFF000000u; break;
-            case cmSrcAnd: D = (D & S) | 0xFF000000u; break;
-            case cmSrcPaint: D = D | S | 0xFF000000u; break;
-            }
+    // One pixel loop per mode, its bounds in locals the pixel stores cannot
+    // alias: a choice or a reload inside the loop costs more than the raster
+    // operation itself.
+    const int Left = Area.left();
+    const int Count = Area.width();
+    const int SourceLeft = Left - Dest.Left;
+    auto Combine = [&](auto Op) {
+        for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+            QRgb* To = reinterpret_cast<QRgb*>(FImage->scanLine(Y)) + Left;
+            const QRgb* From = reinterpret_cast<const QRgb*>(Piece.constScanLine(Y - Dest.Top)) + SourceLeft;
+            for (int X = 0; X < Count; ++X)
+                To[X] = Op(To[X], From[X]);
         }
+    };
+    // Raster operations work on the colour bits; the result is opaque as on
+    // a device without an alpha channel.
+    switch (FCopyMode) {
+    case cmSrcCopy: Combine([](QRgb, QRgb S) { return S; }); break;
+    case cmSrcInvert: Combine([](QRgb D, QRgb S) { return (D ^ S) | 0xFF000000u; }); break;
+    case cmSrcAnd: Combine([](QRgb D, QRgb S) { return (D & S) | 0xFF000000u; }); break;
+    case cmSrcPaint: Combine([](QRgb D, QRgb S) { return D | S | 0xFF000000u; }); break;
     }
     AfterDraw();
 }

@@ -1,0 +1,338 @@
+#include "GradientLabel.h"
+
+#include <algorithm>
+
+namespace lp {
+
+// ------------------------------------------------------------------ gradient
+
+TGradient::TGradient(TGradientLabel* ALabel) : FLabel(ALabel) {}
+
+void TGradient::SetEndColor(TColor Value)
+{
+    if (Value == FEndColor)
+        return;
+    FEndColor = Value;
+    Changed();
+}
+
+void TGradient::SetStartColor(TColor Value)
+{
+    if (Value == FStartColor)
+        return;
+    FStartColor = Value;
+    Changed();
+}
+
+void TGradient::SetCount(int32_t Value)
+{
+    if (Value == FCount)
+        return;
+    FCount = Value;
+    Changed();
+}
+
+void TGradient::Changed()
+{
+    if (!FLabel)
+        return;
+    FLabel->BuildColorTable();
+    FLabel->Invalidate();
+}
+
+void TGradient::Assign(const TPersistent* Source)
+{
+    const auto* Other = dynamic_cast<const TGradient*>(Source);
+    if (!Other) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    SetEndColor(Other->EndColor());
+    SetCount(Other->Count());
+    SetStartColor(Other->StartColor());
+}
+
+// -------------------------------------------------------------- shadow props
+
+TShadowProps::TShadowProps(TGradientLabel* ALabel) : FLabel(ALabel) {}
+
+void TShadowProps::SetDirection(TShadowDirection Value)
+{
+    if (Value == FDirection)
+        return;
+    FDirection = Value;
+    Changed();
+}
+
+void TShadowProps::SetOffset(int32_t Value)
+{
+    if (Value == FOffset)
+        return;
+    FOffset = Value;
+    Changed();
+}
+
+void TShadowProps::SetShadowColor(TColor Value)
+{
+    if (Value == FShadowColor)
+        return;
+    FShadowColor = Value;
+    Changed();
+}
+
+// The band colours do not depend on the shadow: a repaint is enough.
+void TShadowProps::Changed()
+{
+    if (FLabel)
+        FLabel->Invalidate();
+}
+
+void TShadowProps::Assign(const TPersistent* Source)
+{
+    const auto* Other = dynamic_cast<const TShadowProps*>(Source);
+    if (!Other) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    SetDirection(Other->Direction());
+    SetOffset(Other->Offset());
+    SetShadowColor(Other->ShadowColor());
+}
+
+// ------------------------------------------------------------- the label
+
+namespace {
+
+// Signs of the shadow's shift along x and y, by direction.
+constexpr std::array<TPoint, 4> ShadowSigns = {{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+
+// Any offset is stored; one beyond this already leaves every control, and
+// keeping to it spares the text call's coordinate arithmetic an overflow.
+constexpr int MaxShadowShift = 1 << 24;
+
+// A raw direction beyond the enumeration falls down-right, as a new label's.
+TPoint ShadowShift(const TShadowProps& Props)
+{
+    const size_t Index = std::min<size_t>(Props.Direction(), ShadowSigns.size() - 1);
+    const int Offset = std::clamp(Props.Offset(), -MaxShadowShift, MaxShadowShift);
+    return {ShadowSigns[Index].X * Offset, ShadowSigns[Index].Y * Offset};
+}
+
+// Where a caption Size long starts in Room: divisions truncate toward zero,
+// so a caption larger than the control starts before it and is clipped.
+int CaptionLeft(TAlignment Alignment, int Room, int Size)
+{
+    switch (Alignment) {
+    case taRightJustify: return Room - Size;
+    case taCenter: return (Room - Size) / 2;
+    default: return 0;
+    }
+}
+
+int CaptionTop(TTextLayout Layout, int Room, int Size)
+{
+    switch (Layout) {
+    case tlBottom: return Room - Size;
+    case tlCenter: return (Room - Size) / 2;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+TGradientLabel::TGradientLabel(TComponent* AOwner)
+    : TSelfDrawnLabel(AOwner),
+      FShadowProps(std::make_unique<TShadowProps>(this)),
+      FGradient(std::make_unique<TGradient>(this))
+{
+    BuildColorTable();
+}
+
+TGradientLabel::~TGradientLabel() = default;
+
+void TGradientLabel::SetShadow(bool Value)
+{
+    if (Value == FShadow)
+        return;
+    FShadow = Value;
+    Invalidate();
+}
+
+int TGradientLabel::BandCount() const { return std::clamp(FGradient->Count(), 1, ColorTableSize); }
+
+void TGradientLabel::BuildColorTable()
+{
+    // Resolved here, not at paint time: a change of the system's colours shows
+    // only after the next change of the gradient.
+    const TColor Start = ColorToRGB(FGradient->StartColor());
+    const TColor End = ColorToRGB(FGradient->EndColor());
+    const int R0 = GetRValue(Start);
+    const int G0 = GetGValue(Start);
+    const int B0 = GetBValue(Start);
+    const int DR = GetRValue(End) - R0;
+    const int DG = GetGValue(End) - G0;
+    const int DB = GetBValue(End) - B0;
+    const int N = BandCount();
+    for (int I = 0; I < N; ++I)
+        FColorTable[static_cast<size_t>(I)] = RGB(R0 + MulDiv(I, DR, N), G0 + MulDiv(I, DG, N), B0 + MulDiv(I, DB, N));
+}
+
+void TGradientLabel::DrawGradient(TCanvas& Canvas, int W, int H) const
+{
+    // Straight onto the canvas: the bands meet edge to edge from 0 to W, so an
+    // off-screen bitmap copied over would show exactly the same pixels. The
+    // caller's brush is given back as it was.
+    const TBrush Saved = Canvas.Brush();
+    Canvas.Brush().Style = TBrushStyle::bsSolid;
+    const int N = BandCount();
+    for (int I = 0; I < N; ++I) {
+        Canvas.Brush().Color = FColorTable[static_cast<size_t>(I)];
+        Canvas.FillRect(Rect(MulDiv(I, W, N), 0, MulDiv(I + 1, W, N), H));
+    }
+    Canvas.Brush() = Saved;
+}
+
+TSize TGradientLabel::CaptionExtent(const QString& Text)
+{
+    Canvas().SetFont(Font());
+    return Canvas().TextExtent(Text);
+}
+
+void TGradientLabel::MeasureCaption(TRect& R)
+{
+    const TSize Extent = CaptionExtent(GetLabelText());
+    R.Right = R.Left + Extent.cx;
+    R.Bottom = R.Top + Extent.cy;
+}
+
+void TGradientLabel::Paint()
+{
+    TCanvas& Surface = Canvas();
+    const QString Text = GetLabelText();
+    Surface.Brush().Color = Color();
+    Surface.Brush().Style = TBrushStyle::bsSolid;
+    Surface.FillRect(ClientRect());
+    Surface.Brush().Style = TBrushStyle::bsClear;
+
+    const TSize Extent = CaptionExtent(Text);
+    const int X = CaptionLeft(Alignment(), Width(), Extent.cx);
+    const int Y = CaptionTop(Layout(), Height(), Extent.cy);
+    if (FShadow) {
+        const TPoint Shift = ShadowShift(*FShadowProps);
+        Surface.Font().SetColor(FShadowProps->ShadowColor());
+        Surface.TextOut(X + Shift.X, Y + Shift.Y, Text);
+    }
+    // The bands span the caption, not the control, whatever the alignment.
+    TBitmap Pattern;
+    Pattern.SetSize(Extent.cx, Extent.cy);
+    DrawGradient(Pattern.Canvas(), Extent.cx, Extent.cy);
+    DrawGradientText(Surface, X, Y, Text, Pattern);
+}
+
+void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern)
+{
+    // Black glyphs on white: the brush of a fresh canvas is solid white. The
+    // mask becomes one-bit after the text is in: unsmoothed glyphs are pure
+    // black already, so one pass gives the same mask as a pass after every
+    // drawing step would, at half the cost.
+    TBitmap Mask;
+    Mask.Canvas().SetFont(Canvas.Font());
+    Mask.Canvas().Font().SetColor(clBlack);
+    const TSize Extent = Mask.Canvas().TextExtent(Text);
+    Mask.SetSize(Extent.cx, Extent.cy);
+    Mask.Canvas().TextOut(0, 0, Text);
+    Mask.SetMonochrome(true);
+
+    // ((background XOR pattern) AND mask) XOR pattern: the pattern inside the
+    // glyphs, the background untouched outside them.
+    const TRect Cell = Rect(0, 0, Extent.cx, Extent.cy);
+    const TRect Target = Rect(X, Y, X + Extent.cx, Y + Extent.cy);
+    TBitmap Work;
+    Work.SetSize(Extent.cx, Extent.cy);
+    TCanvas& Surface = Work.Canvas();
+    Surface.CopyRect(Cell, Canvas, Target);
+    Surface.SetCopyMode(cmSrcInvert);
+    Surface.StretchDraw(Cell, Pattern);
+    Surface.SetCopyMode(cmSrcAnd);
+    Surface.Draw(0, 0, Mask);
+    Surface.SetCopyMode(cmSrcInvert);
+    Surface.StretchDraw(Cell, Pattern);
+
+    const TCopyMode Mode = Canvas.CopyMode();
+    Canvas.SetCopyMode(cmSrcCopy);
+    Canvas.CopyRect(Target, Surface, Cell);
+    Canvas.SetCopyMode(Mode);
+}
+
+// ----------------------------------------------------------------- published
+
+const TEnumInfo ShadowDirectionInfo{"TShadowDirection", {"sdUpLeft", "sdDownLeft", "sdUpRight", "sdDownRight"}};
+
+const TClassInfo& TGradient::ClassInfo()
+{
+    using P = Published<TGradient>;
+    static const TClassInfo Info{
+        QStringLiteral("TGradient"),
+        nullptr,
+        {
+            P::Int<TColor>("EndColor", &TGradient::EndColor, &TGradient::SetEndColor, clBlue, &ColorIdents),
+            P::Int<TColor>("StartColor", &TGradient::StartColor, &TGradient::SetStartColor, clNavy, &ColorIdents),
+            P::Int<int32_t>("Count", &TGradient::Count, &TGradient::SetCount, 16),
+        },
+        nullptr,
+    };
+    return Info;
+}
+
+const TClassInfo& TShadowProps::ClassInfo()
+{
+    using P = Published<TShadowProps>;
+    static const TClassInfo Info{
+        QStringLiteral("TShadowProps"),
+        nullptr,
+        {
+            P::Enum<TShadowDirection>("Direction", &TShadowProps::Direction, &TShadowProps::SetDirection,
+                                      ShadowDirectionInfo, sdDownRight),
+            P::Int<int32_t>("Offset", &TShadowProps::Offset, &TShadowProps::SetOffset, 1),
+            P::Int<TColor>("ShadowColor", &TShadowProps::ShadowColor, &TShadowProps::SetShadowColor, clBtnShadow,
+                           &ColorIdents),
+        },
+        nullptr,
+    };
+    return Info;
+}
+
+const TClassInfo& TGradientLabel::ClassInfo()
+{
+    using P = Published<TGradientLabel>;
+    static const TClassInfo Info{
+        QStringLiteral("TGradientLabel"),
+        &TSelfDrawnLabel::ClassInfo(),
+        {
+            P::Str("About", &TGradientLabel::About, &TGradientLabel::SetAbout),
+            ControlProps::Align(),
+            SelfDrawnProps::Alignment(),
+            SelfDrawnProps::AutoSize(),
+            ControlProps::Caption(),
+            ControlProps::Color(),
+            SelfDrawnProps::FocusControl(),
+            ControlProps::Font(),
+            P::Object<TGradient>("Gradient", &TGradientLabel::Gradient),
+            ControlProps::ParentColor(),
+            ControlProps::ParentFont(),
+            P::Bool("Shadow", &TGradientLabel::Shadow, &TGradientLabel::SetShadow, false),
+            P::Object<TShadowProps>("ShadowProps", &TGradientLabel::ShadowProps),
+            SelfDrawnProps::ShowAccelChar(),
+            // The declared default is the initial value, so a label at tlCenter
+            // is stored as such and reads back centred instead of at the top.
+            SelfDrawnProps::Layout(tlTop),
+            ControlProps::Visible(),
+            ControlProps::OnClick(),
+            ControlProps::OnDblClick(),
+        },
+        [](TComponent* Owner) -> TComponent* { return new TGradientLabel(Owner); },
+    };
+    return Info;
+}
+
+}  // namespace lp

@@ -1,0 +1,150 @@
+// A label whose one-line caption is filled with a horizontal colour gradient
+// that spans the caption's own width, optionally over a one-colour shadow.
+#pragma once
+
+#include "SelfDrawnLabel.h"
+
+#include <array>
+#include <memory>
+
+namespace lp {
+
+class TGradientLabel;
+
+// The way the shadow falls from the caption.
+enum TShadowDirection : uint8_t { sdUpLeft, sdDownLeft, sdUpRight, sdDownRight };
+
+// Start colour, end colour and number of bands of a gradient label's fill.
+// Colours are stored as written, system colours included; the label resolves
+// them when it rebuilds its band colours.
+class TGradient : public TPersistent {
+    LP_CLASS_NAME(TGradient)
+public:
+    // EndColor, StartColor, Count; made only by its label.
+    static const TClassInfo& ClassInfo();
+    // ALabel rebuilds its band colours and repaints after every real change;
+    // a gradient without a label only keeps its values.
+    explicit TGradient(TGradientLabel* ALabel);
+
+    TColor EndColor() const { return FEndColor; }
+    void SetEndColor(TColor Value);
+    TColor StartColor() const { return FStartColor; }
+    void SetStartColor(TColor Value);
+    // Any integer is kept; the label draws at most 256 bands and at least one.
+    int32_t Count() const { return FCount; }
+    void SetCount(int32_t Value);
+
+    // Copies another gradient's values through the setters (EndColor, Count,
+    // StartColor), so only this gradient's label rebuilds, once per changed
+    // value. Any other source raises the assignment error.
+    void Assign(const TPersistent* Source) override;
+
+private:
+    void Changed();
+
+    TGradientLabel* const FLabel;
+    TColor FEndColor = clBlue;
+    TColor FStartColor = clNavy;
+    int32_t FCount = 16;
+};
+
+// Direction, distance and colour of a gradient label's shadow.
+class TShadowProps : public TPersistent {
+    LP_CLASS_NAME(TShadowProps)
+public:
+    // Direction, Offset, ShadowColor; made only by its label.
+    static const TClassInfo& ClassInfo();
+    // ALabel repaints after every real change; shadow settings without a
+    // label only keep their values.
+    explicit TShadowProps(TGradientLabel* ALabel);
+
+    TShadowDirection Direction() const { return FDirection; }
+    void SetDirection(TShadowDirection Value);
+    // Pixels along both axes; a negative offset falls the opposite way.
+    int32_t Offset() const { return FOffset; }
+    void SetOffset(int32_t Value);
+    TColor ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(TColor Value);
+
+    // Copies another shadow's values through the setters (Direction, Offset,
+    // ShadowColor). Any other source raises the assignment error.
+    void Assign(const TPersistent* Source) override;
+
+private:
+    void Changed();
+
+    TGradientLabel* const FLabel;
+    TShadowDirection FDirection = sdDownRight;
+    int32_t FOffset = 1;
+    TColor FShadowColor = clBtnShadow;
+};
+
+class TGradientLabel : public TSelfDrawnLabel {
+    LP_CLASS_NAME(TGradientLabel)
+public:
+    static constexpr int ColorTableSize = 256;
+    using TColorTable = std::array<TColor, ColorTableSize>;
+
+    static const TClassInfo& ClassInfo();
+    // The self-drawn label's construction, then the shadow settings, then the
+    // gradient, then the band colours.
+    explicit TGradientLabel(TComponent* AOwner);
+    // Frees the gradient first, then the shadow settings.
+    ~TGradientLabel() override;
+
+    const QString& About() const { return FAbout; }
+    void SetAbout(const QString& Value) { FAbout = Value; }
+    TGradient& Gradient() { return *FGradient; }
+    const TGradient& Gradient() const { return *FGradient; }
+    // Copies the values; the label keeps its own object.
+    void SetGradient(const TGradient& Value) { FGradient->Assign(&Value); }
+    bool Shadow() const { return FShadow; }
+    void SetShadow(bool Value);
+    TShadowProps& ShadowProps() { return *FShadowProps; }
+    const TShadowProps& ShadowProps() const { return *FShadowProps; }
+    // Copies the values; the label keeps its own object.
+    void SetShadowProps(const TShadowProps& Value) { FShadowProps->Assign(&Value); }
+
+    // Plain RGB colours of the bands, leftmost first, as of the last rebuild:
+    // a system colour in the gradient shows its value of that moment.
+    const TColorTable& ColorTable() const { return FColorTable; }
+    // Bands actually drawn: Gradient.Count kept to 1..256. A count of 0 or
+    // less draws one band of the start colour, so the caption never shows
+    // unpainted bitmap content.
+    int BandCount() const;
+    // Recomputes the band colours from the gradient. Virtual so that a
+    // subclass can watch when the gradient asks for it.
+    virtual void BuildColorTable();
+    // Paints the bands over the W x H area at the canvas origin.
+    void DrawGradient(TCanvas& Canvas, int W, int H) const;
+
+protected:
+    // Background, shadow, then the caption filled with the bands; one line,
+    // "&" drawn as itself, the same whether enabled or not.
+    void Paint() override;
+    // The extent Paint gives the caption, so the fitted bounds hold exactly
+    // what is painted: one line, every character as itself.
+    void MeasureCaption(TRect& R) override;
+
+private:
+    // Width and height of the caption in the label's font, which the canvas
+    // takes on.
+    TSize CaptionExtent(const QString& Text);
+
+    QString FAbout;
+    TColorTable FColorTable{};
+    // Declared in this order so construction makes the shadow settings first
+    // and destruction frees the gradient first.
+    std::unique_ptr<TShadowProps> FShadowProps;
+    std::unique_ptr<TGradient> FGradient;
+    bool FShadow = false;
+};
+
+// Draws Text as one line with its text cell's top-left at (X, Y), the glyphs
+// showing Pattern (stretched to the cell) and every other pixel left as it
+// was. Canvas's font gives the glyph shapes; its colour is not used.
+void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern);
+
+extern const TEnumInfo ShadowDirectionInfo;
+
+}  // namespace lp
