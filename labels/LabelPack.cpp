@@ -8,6 +8,7 @@
 #include "GradientLabel.h"
 #include "LinkLabel.h"
 #include "SysInfoLabel.h"
+#include "VersionLabel.h"
 
 namespace lp {
 
@@ -24,6 +25,7 @@ void RegisterLabelPack()
     RegisterClass(TShadowProps::ClassInfo());
     RegisterClass(TGradientLabel::ClassInfo());
     RegisterClass(TSysInfoLabel::ClassInfo());
+    RegisterClass(TVersionLabel::ClassInfo());
 }
 
 }  // namespace lp

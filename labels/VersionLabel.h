@@ -1,0 +1,82 @@
+// A label that shows one item of the running program's own version
+// information (company name, file version, comments ...), optionally after a
+// title from an editable list of titles. The information is read once, when
+// the label has been loaded from a form; a label that never is shows
+// "<No version information>".
+#pragma once
+
+#include "StdCtrls.h"
+#include "VersionInfo.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lp {
+
+// The ordinal of each item is the index of its title in Comments.
+enum TVersionType : uint8_t {
+    vtComments,
+    vtCompanyName,
+    vtFileDescription,
+    vtFileVersion,
+    vtInternalName,
+    vtLegalCopyright,
+    vtLegalTrademarks,
+    vtOriginalFilename,
+    vtProductVersion,
+    vtProductName,
+    vtSpecialBuild,
+    vtPrivateBuild,
+};
+
+class TVersionLabel : public TCustomLabel {
+    LP_CLASS_NAME(TVersionLabel)
+public:
+    static const TClassInfo& ClassInfo();
+    // Takes the executable's path from the application; shows "Comments:"
+    // and "<No version information>" until Loaded.
+    explicit TVersionLabel(TComponent* AOwner);
+
+    const QString& About() const { return FAbout; }
+    void SetAbout(const QString& Value) { FAbout = Value; }
+    // The two writers rebuild the caption even when given the value held, so
+    // changed titles show. A titles list too short for the item raises the
+    // list's index error; the new value is kept, the caption is not.
+    bool ShowTitle() const { return FShowTitle; }
+    void SetShowTitle(bool Value);
+    // The titles, line i for item i. Emptied, the list refills itself with
+    // the default titles. A change alone leaves the caption as it is.
+    TStringList& Comments() { return *FComments; }
+    void SetComments(const TStringList& Value) { FComments->Assign(&Value); }
+    TVersionType VersionType() const { return FVersionType; }
+    void SetVersionType(TVersionType Value);
+
+    // Reads the executable's version information, then rebuilds the caption
+    // from it. Raises EOutOfMemory when the block cannot be allocated.
+    void Loaded() override;
+
+private:
+    void AddDefaultTitles();
+    void CommentsChanged(TObject* Sender);
+    void ReadVersionInfo();
+    std::optional<TVSFixedFileInfo> QueryFixedInfo() const;
+    std::optional<uint32_t> QueryTranslation() const;
+    QString TranslationText() const;
+    QString QueryStringValue(const QString& Key) const;
+    QString ItemValue() const;
+
+    QString FAbout;
+    // The block as read; its size is the size the query reported.
+    std::vector<uint8_t> FInfoBuffer;
+    bool FInfoLoaded = false;
+    // Any length: unlike a fixed buffer, a long path is kept whole.
+    QString FExeName;
+    TVersionType FVersionType = vtComments;
+    std::unique_ptr<TStringList> FComments;
+    bool FShowTitle = true;
+};
+
+extern const TEnumInfo VersionTypeInfo;
+
+}  // namespace lp

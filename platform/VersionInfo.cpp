@@ -1,0 +1,343 @@
+#include "VersionInfo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace lp {
+
+// ------------------------------------------------------------- ELF sections
+
+namespace {
+
+// Offsets of the few header fields the search needs, per ELF class.
+struct TElfLayout {
+    uint32_t HeaderSize;
+    uint32_t ShOff;
+    uint32_t AddrWidth;  // of offsets and sizes
+    uint32_t ShEntSize;
+    uint32_t ShNum;
+    uint32_t ShStrNdx;
+    uint32_t SectionHeaderSize;
+    uint32_t SecName;
+    uint32_t SecType;
+    uint32_t SecOffset;
+    uint32_t SecSize;
+    uint32_t SecLink;
+};
+constexpr TElfLayout Elf32{52, 32, 4, 46, 48, 50, 40, 0, 4, 16, 20, 24};
+constexpr TElfLayout Elf64{64, 40, 8, 58, 60, 62, 64, 0, 4, 24, 32, 40};
+
+constexpr uint32_t SHT_NULL = 0;
+constexpr uint32_t SHT_NOBITS = 8;
+// A header's section count of 0 and string-table index of SHN_XINDEX move
+// the real values into section 0, for files with very many sections.
+constexpr uint64_t SHN_XINDEX = 0xFFFF;
+
+uint64_t Decode(const uint8_t* P, uint32_t Width, bool BigEndian)
+{
+    uint64_t Value = 0;
+    for (uint32_t I = 0; I < Width; ++I)
+        Value |= uint64_t(P[BigEndian ? Width - 1 - I : I]) << (8 * I);
+    return Value;
+}
+
+struct TSectionHeader {
+    uint64_t Name = 0;
+    uint64_t Type = 0;
+    uint64_t Offset = 0;
+    uint64_t Size = 0;
+    uint64_t Link = 0;
+};
+
+}  // namespace
+
+std::optional<TFileSpan> FindElfSection(uint64_t FileSize, const TReadAt& ReadAt, const char* Name)
+{
+    const auto InFile = [FileSize](uint64_t Offset, uint64_t Size) {
+        return Offset <= FileSize && Size <= FileSize - Offset;
+    };
+    const auto Read = [&](uint64_t Offset, uint64_t Size, void* Data) {
+        return InFile(Offset, Size) && ReadAt(Offset, Size, Data);
+    };
+
+    uint8_t Header[64] = {};
+    if (!Read(0, 16, Header) || std::memcmp(Header, "\x7F" "ELF", 4) != 0)
+        return std::nullopt;
+    const uint8_t Class = Header[4];
+    const uint8_t Encoding = Header[5];
+    if ((Class != 1 && Class != 2) || (Encoding != 1 && Encoding != 2))
+        return std::nullopt;
+    const TElfLayout& L = Class == 2 ? Elf64 : Elf32;
+    const bool Big = Encoding == 2;
+    if (!Read(0, L.HeaderSize, Header))
+        return std::nullopt;
+    const uint64_t ShOff = Decode(Header + L.ShOff, L.AddrWidth, Big);
+    const uint64_t ShEntSize = Decode(Header + L.ShEntSize, 2, Big);
+    if (ShOff == 0 || ShEntSize < L.SectionHeaderSize || !InFile(ShOff, ShEntSize))
+        return std::nullopt;
+
+    const auto Section = [&](uint64_t Index, TSectionHeader& S) {
+        uint8_t Raw[64];
+        // Callers keep Index below a count checked against the file size, so
+        // the product cannot overflow.
+        if (!Read(ShOff + Index * ShEntSize, L.SectionHeaderSize, Raw))
+            return false;
+        S.Name = Decode(Raw + L.SecName, 4, Big);
+        S.Type = Decode(Raw + L.SecType, 4, Big);
+        S.Offset = Decode(Raw + L.SecOffset, L.AddrWidth, Big);
+        S.Size = Decode(Raw + L.SecSize, L.AddrWidth, Big);
+        S.Link = Decode(Raw + L.SecLink, 4, Big);
+        return true;
+    };
+
+    TSectionHeader First;
+    if (!Section(0, First))
+        return std::nullopt;
+    uint64_t Count = Decode(Header + L.ShNum, 2, Big);
+    uint64_t StrIndex = Decode(Header + L.ShStrNdx, 2, Big);
+    if (Count == 0)
+        Count = First.Size;
+    if (StrIndex == SHN_XINDEX)
+        StrIndex = First.Link;
+    if (Count == 0 || Count > (FileSize - ShOff) / ShEntSize || StrIndex >= Count)
+        return std::nullopt;
+
+    TSectionHeader Strings;
+    if (!Section(StrIndex, Strings) || Strings.Type == SHT_NOBITS || !InFile(Strings.Offset, Strings.Size))
+        return std::nullopt;
+
+    const size_t NameSize = std::strlen(Name) + 1;
+    std::string Candidate(NameSize, '\0');
+    for (uint64_t I = 0; I < Count; ++I) {
+        TSectionHeader S;
+        if (!Section(I, S))
+            return std::nullopt;
+        if (S.Name > Strings.Size || NameSize > Strings.Size - S.Name)
+            continue;
+        if (!Read(Strings.Offset + S.Name, NameSize, Candidate.data()) ||
+            std::memcmp(Candidate.data(), Name, NameSize) != 0)
+            continue;
+        if (S.Type == SHT_NULL || S.Type == SHT_NOBITS || !InFile(S.Offset, S.Size))
+            return std::nullopt;
+        return TFileSpan{S.Offset, S.Size};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Only regular files: opening a FIFO or a device could block or never end.
+std::optional<TFileSpan> FindVersionSection(const QString& Path, QFile& File)
+{
+    if (!QFileInfo(Path).isFile())
+        return std::nullopt;
+    File.setFileName(Path);
+    if (!File.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto ReadAt = [&File](uint64_t Offset, uint64_t Size, void* Data) {
+        return File.seek(qint64(Offset)) && File.read(static_cast<char*>(Data), qint64(Size)) == qint64(Size);
+    };
+    const auto Span = FindElfSection(uint64_t(File.size()), ReadAt, VersionSectionName);
+    if (!Span || Span->Size == 0 || Span->Size > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    return Span;
+}
+
+}  // namespace
+
+uint32_t TElfVersionInfoReader::GetFileVersionInfoSize(const QString& File, uint32_t& Handle) const
+{
+    Handle = 0;
+    QFile F;
+    const auto Span = FindVersionSection(File, F);
+    return Span ? uint32_t(Span->Size) : 0;
+}
+
+bool TElfVersionInfoReader::GetFileVersionInfo(const QString& File, uint32_t /*Handle*/, uint32_t Size,
+                                               void* Buffer) const
+{
+    if (!Buffer || Size == 0)
+        return false;
+    QFile F;
+    const auto Span = FindVersionSection(File, F);
+    if (!Span)
+        return false;
+    const uint64_t Copied = std::min<uint64_t>(Size, Span->Size);
+    auto* Out = static_cast<char*>(Buffer);
+    if (!F.seek(qint64(Span->Offset)) || F.read(Out, qint64(Copied)) != qint64(Copied))
+        return false;
+    std::memset(Out + Copied, 0, Size - Copied);
+    return true;
+}
+
+namespace {
+const TElfVersionInfoReader ElfReader;
+const IVersionInfoReader* CurrentReader = &ElfReader;
+}  // namespace
+
+const IVersionInfoReader* SetVersionInfoReader(const IVersionInfoReader* Reader)
+{
+    const IVersionInfoReader* Previous = CurrentReader;
+    CurrentReader = Reader ? Reader : &ElfReader;
+    return Previous;
+}
+
+uint32_t GetFileVersionInfoSize(const QString& File, uint32_t& Handle)
+{
+    return CurrentReader->GetFileVersionInfoSize(File, Handle);
+}
+
+bool GetFileVersionInfo(const QString& File, uint32_t Handle, uint32_t Size, void* Buffer)
+{
+    return CurrentReader->GetFileVersionInfo(File, Handle, Size, Buffer);
+}
+
+// ------------------------------------------------------------- block walk
+
+namespace {
+
+// One node of the block, its lengths already checked: [Begin, End) lies in
+// its parent, the key's terminator and the value lie in [Begin, End).
+struct TNode {
+    size_t Begin = 0;
+    size_t End = 0;
+    size_t KeyChars = 0;
+    size_t ValueBegin = 0;
+    size_t ValueBytes = 0;
+    uint16_t ValueLength = 0;
+    size_t ChildrenBegin = 0;
+};
+
+constexpr size_t NodeHeaderSize = 6;
+
+uint16_t Read16(const uint8_t* B, size_t At) { return uint16_t(B[At] | B[At + 1] << 8); }
+
+// Padding is counted from the block's start, not the node's.
+size_t Align4(size_t At) { return (At + 3) & ~size_t(3); }
+
+bool ReadNode(const uint8_t* B, size_t At, size_t Limit, TNode& N)
+{
+    if (At > Limit || Limit - At < NodeHeaderSize)
+        return false;
+    const uint16_t Length = Read16(B, At);
+    const uint16_t ValueLength = Read16(B, At + 2);
+    const uint16_t Type = Read16(B, At + 4);
+    if (Length < NodeHeaderSize || Length > Limit - At || Type > 1)
+        return false;
+    N.Begin = At;
+    N.End = At + Length;
+    size_t P = At + NodeHeaderSize;
+    for (;;) {
+        if (N.End - P < 2)
+            return false;
+        if (Read16(B, P) == 0)
+            break;
+        P += 2;
+    }
+    N.KeyChars = (P - At - NodeHeaderSize) / 2;
+    N.ValueBegin = Align4(P + 2);
+    N.ValueLength = ValueLength;
+    N.ValueBytes = Type == 1 ? size_t(ValueLength) * 2 : ValueLength;
+    if (N.ValueBytes > 0 && (N.ValueBegin > N.End || N.ValueBytes > N.End - N.ValueBegin))
+        return false;
+    N.ChildrenBegin = Align4(N.ValueBegin + N.ValueBytes);
+    return true;
+}
+
+bool KeyIs(const uint8_t* B, const TNode& N, QStringView Key)
+{
+    if (Key.isEmpty() || size_t(Key.size()) != N.KeyChars)
+        return false;
+    QString Stored(qsizetype(N.KeyChars), Qt::Uninitialized);
+    for (size_t I = 0; I < N.KeyChars; ++I)
+        Stored[qsizetype(I)] = QChar(Read16(B, N.Begin + NodeHeaderSize + 2 * I));
+    return QStringView(Stored).compare(Key, Qt::CaseInsensitive) == 0;
+}
+
+bool FindChild(const uint8_t* B, const TNode& Parent, QStringView Key, TNode& Child)
+{
+    // Every child is at least a header long, so the walk always moves on.
+    for (size_t At = Parent.ChildrenBegin; At < Parent.End && Parent.End - At >= NodeHeaderSize;
+         At = Align4(Child.End)) {
+        if (!ReadNode(B, At, Parent.End, Child))
+            return false;
+        if (KeyIs(B, Child, Key))
+            return true;
+    }
+    return false;
+}
+
+bool FindValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, TNode& Found)
+{
+    if (!Block)
+        return false;
+    const auto* B = static_cast<const uint8_t*>(Block);
+    if (!ReadNode(B, 0, BlockSize, Found))
+        return false;
+    QStringView Path(SubBlock);
+    if (Path.startsWith(QLatin1Char('\\')))
+        Path = Path.mid(1);
+    if (!Path.isEmpty()) {
+        for (QStringView Key : Path.split(QLatin1Char('\\'))) {
+            TNode Child;
+            if (!FindChild(B, Found, Key, Child))
+                return false;
+            Found = Child;
+        }
+    }
+    return Found.ValueBytes > 0;
+}
+
+}  // namespace
+
+bool VerQueryValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, const void*& Value,
+                   uint32_t& Length)
+{
+    TNode N;
+    if (!FindValue(Block, BlockSize, SubBlock, N))
+        return false;
+    Value = static_cast<const uint8_t*>(Block) + N.ValueBegin;
+    Length = N.ValueLength;
+    return true;
+}
+
+std::optional<QString> VerQueryString(const void* Block, uint32_t BlockSize, const QString& SubBlock)
+{
+    TNode N;
+    if (!FindValue(Block, BlockSize, SubBlock, N))
+        return std::nullopt;
+    const auto* B = static_cast<const uint8_t*>(Block);
+    QString Text;
+    for (size_t I = 0; I + 1 < N.ValueBytes; I += 2) {
+        const uint16_t C = Read16(B, N.ValueBegin + I);
+        if (C == 0)
+            break;
+        Text.append(QChar(C));
+    }
+    return Text;
+}
+
+std::optional<TVSFixedFileInfo> VerQueryFixedFileInfo(const void* Block, uint32_t BlockSize)
+{
+    TNode N;
+    if (!FindValue(Block, BlockSize, QStringLiteral("\\"), N) || N.ValueBytes < SizeOfVSFixedFileInfo)
+        return std::nullopt;
+    const uint8_t* P = static_cast<const uint8_t*>(Block) + N.ValueBegin;
+    const auto Word = [&P]() {
+        const uint32_t W = uint32_t(Decode(P, 4, false));
+        P += 4;
+        return W;
+    };
+    TVSFixedFileInfo F;
+    for (uint32_t* Field : {&F.dwSignature, &F.dwStrucVersion, &F.dwFileVersionMS, &F.dwFileVersionLS,
+                            &F.dwProductVersionMS, &F.dwProductVersionLS, &F.dwFileFlagsMask, &F.dwFileFlags,
+                            &F.dwFileOS, &F.dwFileType, &F.dwFileSubtype, &F.dwFileDateMS, &F.dwFileDateLS})
+        *Field = Word();
+    return F;
+}
+
+}  // namespace lp
