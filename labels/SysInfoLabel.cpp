@@ -170,29 +170,13 @@ const TClassInfo& TSysInfoLabel::ClassInfo()
     static const TClassInfo Info{
         QStringLiteral("TSysInfoLabel"),
         &TCustomLabel::ClassInfo(),
-        {
+        LabelProps::WithPlatformLabelProps({
             P::Str("About", &TSysInfoLabel::About, &TSysInfoLabel::SetAbout),
             P::Strings("Comments", &TSysInfoLabel::Comments),
             P::Bool("ShowTitle", &TSysInfoLabel::ShowTitle, &TSysInfoLabel::SetShowTitle, true),
             P::Enum<TViewSysInfo>("VeiwSysInfo", &TSysInfoLabel::VeiwSysInfo, &TSysInfoLabel::SetVeiwSysInfo,
                                   ViewSysInfoInfo, svTotalPhysicalMemory),
-            ControlProps::Align(),
-            LabelProps::Alignment(),
-            ControlProps::BiDiMode(),
-            ControlProps::Color(),
-            LabelProps::FocusControl(),
-            ControlProps::Font(),
-            ControlProps::ParentBiDiMode(),
-            ControlProps::ParentColor(),
-            ControlProps::ParentFont(),
-            LabelProps::ShowAccelChar(),
-            LabelProps::Transparent(),
-            LabelProps::Layout(),
-            ControlProps::Visible(),
-            LabelProps::WordWrap(),
-            ControlProps::OnClick(),
-            ControlProps::OnDblClick(),
-        },
+        }),
         [](TComponent* Owner) -> TComponent* { return new TSysInfoLabel(Owner); },
     };
     return Info;

@@ -175,29 +175,13 @@ const TClassInfo& TVersionLabel::ClassInfo()
     static const TClassInfo Info{
         QStringLiteral("TVersionLabel"),
         &TCustomLabel::ClassInfo(),
-        {
+        LabelProps::WithPlatformLabelProps({
             P::Str("About", &TVersionLabel::About, &TVersionLabel::SetAbout),
             P::Bool("ShowTitle", &TVersionLabel::ShowTitle, &TVersionLabel::SetShowTitle, true),
             P::Strings("Comments", &TVersionLabel::Comments),
             P::Enum<TVersionType>("VersionType", &TVersionLabel::VersionType, &TVersionLabel::SetVersionType,
                                   VersionTypeInfo, std::nullopt),
-            ControlProps::Align(),
-            LabelProps::Alignment(),
-            ControlProps::BiDiMode(),
-            ControlProps::Color(),
-            LabelProps::FocusControl(),
-            ControlProps::Font(),
-            ControlProps::ParentBiDiMode(),
-            ControlProps::ParentColor(),
-            ControlProps::ParentFont(),
-            LabelProps::ShowAccelChar(),
-            LabelProps::Transparent(),
-            LabelProps::Layout(),
-            ControlProps::Visible(),
-            LabelProps::WordWrap(),
-            ControlProps::OnClick(),
-            ControlProps::OnDblClick(),
-        },
+        }),
         [](TComponent* Owner) -> TComponent* { return new TVersionLabel(Owner); },
     };
     return Info;

@@ -248,6 +248,29 @@ TPropInfo Transparent()
 }
 TPropInfo WordWrap() { return P::Bool("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false); }
 
+std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
+{
+    Own.insert(Own.end(), {
+                              ControlProps::Align(),
+                              Alignment(),
+                              ControlProps::BiDiMode(),
+                              ControlProps::Color(),
+                              FocusControl(),
+                              ControlProps::Font(),
+                              ControlProps::ParentBiDiMode(),
+                              ControlProps::ParentColor(),
+                              ControlProps::ParentFont(),
+                              ShowAccelChar(),
+                              Transparent(),
+                              Layout(),
+                              ControlProps::Visible(),
+                              WordWrap(),
+                              ControlProps::OnClick(),
+                              ControlProps::OnDblClick(),
+                          });
+    return Own;
+}
+
 }  // namespace LabelProps
 
 const TClassInfo& TCustomLabel::ClassInfo()

@@ -118,6 +118,9 @@ TPropInfo Layout(std::optional<TTextLayout> Default = tlTop);
 TPropInfo ShowAccelChar();
 TPropInfo Transparent();
 TPropInfo WordWrap();
+// Own, followed by the platform label's published properties, unchanged, as
+// the labels that derive their caption publish them.
+std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own);
 }  // namespace LabelProps
 
 void RegisterLabelClasses();
