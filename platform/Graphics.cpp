@@ -379,11 +379,20 @@ const QFontMetrics& TCanvas::Metrics() const
     if (!FMetrics || !(FMetricsFont == Font)) {
         FMetricsFont = Font;
         FMetrics = std::make_unique<QFontMetrics>(Font, MeasuringDevice());
+        FMeasuredWidth = -1;
     }
     return *FMetrics;
 }
 
-int TCanvas::TextWidth(const QString& Text) const { return Metrics().horizontalAdvance(Text); }
+int TCanvas::TextWidth(const QString& Text) const
+{
+    const QFontMetrics& M = Metrics();
+    if (FMeasuredWidth < 0 || Text != FMeasuredText) {
+        FMeasuredText = Text;
+        FMeasuredWidth = M.horizontalAdvance(Text);
+    }
+    return FMeasuredWidth;
+}
 
 int TCanvas::TextHeight(const QString&) const { return Metrics().height(); }
 
@@ -408,22 +417,35 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
 {
     if (!FImage || Dest.IsEmpty() || SourceRect.IsEmpty())
         return;
-    QImage Piece = Source.copy(ToQRect(SourceRect));
-    if (Piece.size() != QSize(Dest.Width(), Dest.Height()))
-        Piece = Piece.scaled(Dest.Width(), Dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (Piece.format() != QImage::Format_ARGB32_Premultiplied)
-        Piece = Piece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Read straight from the source when it needs no cutting, scaling or
+    // conversion and is not the destination itself; otherwise from a copy.
+    const QRect Wanted = ToQRect(SourceRect);
+    const QSize Size(Dest.Width(), Dest.Height());
+    QImage Piece;
+    const QImage* Pixels = &Source;
+    QPoint Origin = Wanted.topLeft();
+    if (&Source == FImage || !Source.rect().contains(Wanted) || Wanted.size() != Size
+        || Source.format() != QImage::Format_ARGB32_Premultiplied) {
+        Piece = Source.copy(Wanted);
+        if (Piece.size() != Size)
+            Piece = Piece.scaled(Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (Piece.format() != QImage::Format_ARGB32_Premultiplied)
+            Piece = Piece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Pixels = &Piece;
+        Origin = QPoint(0, 0);
+    }
     const QRect Area = ToQRect(Dest).intersected(FImage->rect());
     // One pixel loop per mode, its bounds in locals the pixel stores cannot
     // alias: a choice or a reload inside the loop costs more than the raster
     // operation itself.
     const int Left = Area.left();
     const int Count = Area.width();
-    const int SourceLeft = Left - Dest.Left;
+    const int SourceLeft = Left - Dest.Left + Origin.x();
     auto Combine = [&](auto Op) {
         for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
             QRgb* To = reinterpret_cast<QRgb*>(FImage->scanLine(Y)) + Left;
-            const QRgb* From = reinterpret_cast<const QRgb*>(Piece.constScanLine(Y - Dest.Top)) + SourceLeft;
+            const QRgb* From =
+                reinterpret_cast<const QRgb*>(Pixels->constScanLine(Y - Dest.Top + Origin.y())) + SourceLeft;
             for (int X = 0; X < Count; ++X)
                 To[X] = Op(To[X], From[X]);
         }

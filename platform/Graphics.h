@@ -275,6 +275,10 @@ private:
     bool FMonochrome = false;
     mutable std::unique_ptr<QFontMetrics> FMetrics;
     mutable QFont FMetricsFont;
+    // The last text measured in the current font: painting measures the same
+    // caption several times, and shaping it is the dearest step.
+    mutable QString FMeasuredText;
+    mutable int FMeasuredWidth = -1;
 };
 
 // Draws or (DT_CALCRECT) measures Text in R in the canvas font and colour.
