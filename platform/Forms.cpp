@@ -125,8 +125,14 @@ private:
             if (Word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
                 return Object;
             if (Word.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0) {
+                // Each level is a frame of the reader and of the components
+                // made from it: a text nested without end must not exhaust
+                // the stack.
+                if (++FDepth > MaxDepth)
+                    Fail(Line, QStringLiteral("objects nested more than %1 deep").arg(MaxDepth));
                 FPos = Mark;
                 Object.Children.push_back(ReadObject());
+                --FDepth;
                 continue;
             }
             TFormProperty Prop;
@@ -274,9 +280,12 @@ private:
         }
     }
 
+    static constexpr int MaxDepth = 64;
+
     const QString& FText;
     qsizetype FPos = 0;
     int FLine = 1;
+    int FDepth = 0;
 };
 
 // ---------------------------------------------------------------- applying

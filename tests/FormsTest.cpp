@@ -166,6 +166,15 @@ TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
         {"object Other: TForm\nend\n", "line 1: the form is a TTestForm, not a TForm"},
         {"object TestForm: TTestForm\n  Caption = \n", "line 3: value expected"},
     };
+    QString Deep = QStringLiteral("object TestForm: TTestForm\n");
+    for (int I = 0; I < 100000; ++I)
+        Deep += QStringLiteral("object W%1: TWinControl\n").arg(I);
+    try {
+        ReadComponents(*Form, Deep);
+        ADD_FAILURE() << "no error for endless nesting";
+    } catch (const EReadError& Error) {
+        EXPECT_EQ(Error.Message(), QStringLiteral("line 66: objects nested more than 64 deep"));
+    }
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Text);
         try {
