@@ -88,7 +88,6 @@ TLabelWidget::TLabelWidget(TGraphicControl* Control, QWidget* Parent) : QWidget(
     // its program's version information); a label made here is complete.
     SafeCall([this] { FControl->Loaded(); });
     FControl->SetBounds(0, 0, FControl->Width(), FControl->Height());
-    resize(FControl->Width(), FControl->Height());
     Shown->show();
 }
 

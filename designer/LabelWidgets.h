@@ -30,8 +30,10 @@ class TWidgetLabel;
 class TLabelWidget : public QWidget {
     Q_OBJECT
 public:
-    // The enumerations' identifiers are those the stored forms use.
-    enum Alignment { taLeftJustify, taRightJustify, taCenter };
+    // The enumerations' identifiers are those the stored forms use. Their
+    // type is int, so that any integer the meta-object is given is a value of
+    // the type, checked by the setter instead of undefined.
+    enum Alignment : int { taLeftJustify, taRightJustify, taCenter };
     Q_ENUM(Alignment)
 
     ~TLabelWidget() override;
@@ -80,7 +82,7 @@ class TLabel3DWidget : public TLabelWidget {
     Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(Effect style3D READ style3D WRITE setStyle3D)
 public:
-    enum Effect { eNormal, eLowered, eRaised };
+    enum Effect : int { eNormal, eLowered, eRaised };
     Q_ENUM(Effect)
 
     explicit TLabel3DWidget(QWidget* Parent = nullptr);
@@ -100,9 +102,9 @@ class TBevelLabelWidget : public TLabelWidget {
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
     Q_PROPERTY(Effect style3D READ style3D WRITE setStyle3D)
 public:
-    enum BevelStyle { blLowered, blRaised };
+    enum BevelStyle : int { blLowered, blRaised };
     Q_ENUM(BevelStyle)
-    enum Effect { leNormal, leLowered, leRaised };
+    enum Effect : int { leNormal, leLowered, leRaised };
     Q_ENUM(Effect)
 
     explicit TBevelLabelWidget(QWidget* Parent = nullptr);
@@ -127,7 +129,7 @@ class TLinkLabelWidget : public TLabelWidget {
     Q_PROPERTY(ClickAction clickAction READ clickAction WRITE setClickAction)
     Q_PROPERTY(QColor focusColor READ focusColor WRITE setFocusColor)
 public:
-    enum ClickAction { acNone, acDblClick, acClick };
+    enum ClickAction : int { acNone, acDblClick, acClick };
     Q_ENUM(ClickAction)
 
     explicit TLinkLabelWidget(QWidget* Parent = nullptr);
@@ -155,7 +157,7 @@ class TGradientLabelWidget : public TLabelWidget {
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(Direction shadowDirection READ shadowDirection WRITE setShadowDirection)
 public:
-    enum Direction { sdUpLeft, sdDownLeft, sdUpRight, sdDownRight };
+    enum Direction : int { sdUpLeft, sdDownLeft, sdUpRight, sdDownRight };
     Q_ENUM(Direction)
 
     explicit TGradientLabelWidget(QWidget* Parent = nullptr);
@@ -208,9 +210,9 @@ class TDateTimeLabelWidget : public TLabelWidget {
     Q_PROPERTY(FormatDate formatDate READ formatDate WRITE setFormatDate)
     Q_PROPERTY(FormatTime formatTime READ formatTime WRITE setFormatTime)
 public:
-    enum FormatDate { fdShort, fdFull };
+    enum FormatDate : int { fdShort, fdFull };
     Q_ENUM(FormatDate)
-    enum FormatTime { ftShort, ftFull };
+    enum FormatTime : int { ftShort, ftFull };
     Q_ENUM(FormatTime)
 
     explicit TDateTimeLabelWidget(QWidget* Parent = nullptr);
@@ -251,7 +253,7 @@ class TVersionLabelWidget : public TLabelWidget {
     Q_PROPERTY(VersionType versionType READ versionType WRITE setVersionType)
     Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle)
 public:
-    enum VersionType {
+    enum VersionType : int {
         vtComments,
         vtCompanyName,
         vtFileDescription,
@@ -286,7 +288,7 @@ class TSysInfoLabelWidget : public TLabelWidget {
     Q_PROPERTY(ViewSysInfo veiwSysInfo READ veiwSysInfo WRITE setVeiwSysInfo)
     Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle)
 public:
-    enum ViewSysInfo {
+    enum ViewSysInfo : int {
         svTotalPhysicalMemory,
         svAvailPhysicalMemory,
         svTotalVirtualMemory,
