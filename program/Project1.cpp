@@ -7,6 +7,8 @@ int main(int argc, char** argv)
 {
     lp::TApplication Application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/Project1.png")));
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.vellmark.LabelPackDemo"));
     lp::RegisterDemoClasses();
     Application.CreateForm<lp::TForm1>();
     return Application.Run();
