@@ -71,6 +71,10 @@ protected:
         Image.setDevicePixelRatio(Scale);
         Image.fill(Qt::transparent);
         SafeCall([&] { FControl->PaintOn(Image); });
+        // Scaling down without smoothing would drop whole rows and columns,
+        // and with them one-pixel lines and glyph stems.
+        if (Scale != Painter.paintEngine()->paintDevice()->devicePixelRatio())
+            Painter.setRenderHint(QPainter::SmoothPixmapTransform);
         Painter.drawImage(0, 0, Image);
     }
     void mousePressEvent(QMouseEvent* Event) override
@@ -524,6 +528,7 @@ void TGraphicControl::PaintOn(QImage& Target)
         PaintOn(Whole);
         QPainter Down(&Target);
         Down.setCompositionMode(QPainter::CompositionMode_Source);
+        Down.setRenderHint(QPainter::SmoothPixmapTransform);
         Down.drawImage(QRectF(QPointF(0, 0), Target.deviceIndependentSize()), Whole);
         return;
     }
