@@ -224,6 +224,7 @@ void TGradientLabel::Paint()
     }
     // The bands span the caption, not the control, whatever the alignment.
     TBitmap Pattern;
+    Pattern.SetScale(Surface.Scale());
     Pattern.SetSize(Extent.cx, Extent.cy);
     DrawGradient(Pattern.Canvas(), Extent.cx, Extent.cy);
     DrawGradientText(Surface, X, Y, Text, Pattern);
@@ -236,6 +237,7 @@ void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const 
     // black already, so one pass gives the same mask as a pass after every
     // drawing step would, at half the cost.
     TBitmap Mask;
+    Mask.SetScale(Canvas.Scale());
     Mask.Canvas().SetFont(Canvas.Font());
     Mask.Canvas().Font().SetColor(clBlack);
     const TSize Extent = Mask.Canvas().TextExtent(Text);
@@ -248,6 +250,7 @@ void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const 
     const TRect Cell = Rect(0, 0, Extent.cx, Extent.cy);
     const TRect Target = Rect(X, Y, X + Extent.cx, Y + Extent.cy);
     TBitmap Work;
+    Work.SetScale(Canvas.Scale());
     Work.SetSize(Extent.cx, Extent.cy);
     TCanvas& Surface = Work.Canvas();
     Surface.CopyRect(Cell, Canvas, Target);

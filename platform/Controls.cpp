@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -60,10 +61,21 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QImage Image(size(), QImage::Format_ARGB32_Premultiplied);
+        // At the ratio of the surface actually painted (the screen's backing
+        // store, or a grab's pixmap), so each logical pixel gets its own
+        // device pixels instead of being stretched afterwards. A fractional
+        // ratio paints at the next whole one and Qt scales the image down.
+        QPainter Painter(this);
+        const int Scale = DeviceScale(Painter.paintEngine()->paintDevice()->devicePixelRatio());
+        QImage Image(size() * Scale, QImage::Format_ARGB32_Premultiplied);
+        Image.setDevicePixelRatio(Scale);
         Image.fill(Qt::transparent);
         SafeCall([&] { FControl->PaintOn(Image); });
-        QPainter(this).drawImage(0, 0, Image);
+        // Scaling down without smoothing would drop whole rows and columns,
+        // and with them one-pixel lines and glyph stems.
+        if (Scale != Painter.paintEngine()->paintDevice()->devicePixelRatio())
+            Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        Painter.drawImage(0, 0, Image);
     }
     void mousePressEvent(QMouseEvent* Event) override
     {
@@ -501,6 +513,25 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::PaintOn(QImage& Target)
 {
+    const qreal Ratio = Target.devicePixelRatio();
+    const int Scale = DeviceScale(Ratio);
+    if (Scale != Ratio) {
+        // The canvas needs a whole number of device pixels per logical
+        // pixel: paint at the next whole ratio over what Target shows, then
+        // scale the result down into it.
+        QImage Whole(Target.deviceIndependentSize().toSize() * Scale, QImage::Format_ARGB32_Premultiplied);
+        Whole.setDevicePixelRatio(Scale);
+        QPainter Up(&Whole);
+        Up.setCompositionMode(QPainter::CompositionMode_Source);
+        Up.drawImage(QRectF(QPointF(0, 0), Whole.deviceIndependentSize()), Target);
+        Up.end();
+        PaintOn(Whole);
+        QPainter Down(&Target);
+        Down.setCompositionMode(QPainter::CompositionMode_Source);
+        Down.setRenderHint(QPainter::SmoothPixmapTransform);
+        Down.drawImage(QRectF(QPointF(0, 0), Target.deviceIndependentSize()), Whole);
+        return;
+    }
     FCanvas.Attach(&Target);
     try {
         Paint();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 namespace lp {
@@ -247,6 +249,48 @@ const QPaintDevice* MeasuringDevice()
 
 QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())); }
 
+// Coordinates of scaled shapes are held within this, so no width or offset
+// computed from them overflows.
+constexpr int64_t Limit = int64_t{1} << 29;
+
+// Logical R in device pixels at Scale, held where widths and offsets cannot
+// overflow.
+QRect ScaledRect(const TRect& R, int Scale)
+{
+    auto At = [Scale](int Value) { return static_cast<int>(std::clamp<int64_t>(int64_t{Value} * Scale, -Limit, Limit)); };
+    const QPoint TopLeft(At(R.Left), At(R.Top));
+    return QRect(TopLeft, QSize(std::max(0, At(R.Right) - TopLeft.x()), std::max(0, At(R.Bottom) - TopLeft.y())));
+}
+
+// The bounds of a polygon's points widened by Margin on each side, the
+// arithmetic held in range for points far outside.
+QRect PolygonBounds(const TPoint* Points, int Count, int Margin)
+{
+    int64_t Left = Limit, Top = Limit, Right = -Limit, Bottom = -Limit;
+    for (int I = 0; I < Count; ++I) {
+        Left = std::min<int64_t>(Left, Points[I].X);
+        Right = std::max<int64_t>(Right, Points[I].X);
+        Top = std::min<int64_t>(Top, Points[I].Y);
+        Bottom = std::max<int64_t>(Bottom, Points[I].Y);
+    }
+    auto Held = [](int64_t Value) { return static_cast<int>(std::clamp<int64_t>(Value, -Limit, Limit)); };
+    return QRect(QPoint(Held(Left - Margin), Held(Top - Margin)), QPoint(Held(Right + Margin), Held(Bottom + Margin)));
+}
+
+// The device pixels of logical R at Scale, cut to Bounds. The arithmetic is
+// wide, so coordinates far outside cannot wrap round into the image.
+QRect DeviceRect(const TRect& R, int Scale, const QRect& Bounds)
+{
+    auto Cut = [Scale](int Value, int Low, int High) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{Value} * Scale, Low, High));
+    };
+    const int Left = Cut(R.Left, Bounds.left(), Bounds.right() + 1);
+    const int Right = Cut(R.Right, Bounds.left(), Bounds.right() + 1);
+    const int Top = Cut(R.Top, Bounds.top(), Bounds.bottom() + 1);
+    const int Bottom = Cut(R.Bottom, Bounds.top(), Bounds.bottom() + 1);
+    return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
+}
+
 // The nearest of black and white, as a one-bit surface stores a colour.
 void SnapToMonochrome(QImage& Image)
 {
@@ -266,6 +310,16 @@ void SnapToMonochrome(QImage& Image)
 
 }  // namespace
 
+int DeviceScale(qreal DevicePixelRatio)
+{
+    // Held below any ratio that could make a scaled coordinate overflow; a
+    // ratio a hair above a whole number is that number, not the next one.
+    constexpr qreal Largest = 64;
+    if (!(DevicePixelRatio > 1))
+        return 1;
+    return static_cast<int>(std::ceil(std::min(DevicePixelRatio, Largest) - 1e-6));
+}
+
 TCanvas::TCanvas() = default;
 TCanvas::~TCanvas() = default;
 
@@ -273,12 +327,63 @@ void TCanvas::Attach(QImage* Image, bool Monochrome)
 {
     FImage = Image;
     FMonochrome = Monochrome;
+    FScale = Image ? DeviceScale(Image->devicePixelRatio()) : 1;
 }
 
 void TCanvas::Detach()
 {
     FImage = nullptr;
     FMonochrome = false;
+    FScale = 1;
+}
+
+void TCanvas::BeginPainter(QPainter& Painter) const
+{
+    Painter.begin(FImage);
+    // Qt scales by the image's own ratio; a fractional one is brought to the
+    // whole scale the pixel blocks use, so text and blocks line up.
+    const qreal Ratio = FImage->devicePixelRatio();
+    if (Ratio != FScale)
+        Painter.scale(FScale / Ratio, FScale / Ratio);
+}
+
+bool TCanvas::FillDeviceRect(const TRect& R, uint32_t Pixel)
+{
+    const QRect Area = DeviceRect(R, FScale, FImage->rect());
+    if (Area.isEmpty())
+        return false;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+        auto* Line = reinterpret_cast<QRgb*>(FImage->scanLine(Y));
+        std::fill(Line + Area.left(), Line + Area.right() + 1, Pixel);
+    }
+    return true;
+}
+
+void TCanvas::PaintInBlocks(const QRect& Bounds, const std::function<void(QPainter&)>& Draw)
+{
+    // Qt draws the shape on the logical grid, exactly as at scale 1, into a
+    // clear layer; every pixel it set becomes a block. Shapes keep the
+    // pixel-exact outlines the labels are designed on (LED segments one pixel
+    // apart stay apart).
+    const QRect Logical(0, 0, (FImage->width() + FScale - 1) / FScale, (FImage->height() + FScale - 1) / FScale);
+    const QRect Area = Bounds.intersected(Logical);
+    if (Area.isEmpty())
+        return;
+    QImage Layer(Area.size(), QImage::Format_ARGB32_Premultiplied);
+    Layer.fill(Qt::transparent);
+    QPainter P(&Layer);
+    P.translate(-Area.topLeft());
+    Draw(P);
+    P.end();
+    for (int Y = 0; Y < Layer.height(); ++Y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Layer.constScanLine(Y));
+        for (int X = 0; X < Layer.width(); ++X)
+            if (qAlpha(Line[X]) != 0) {
+                const int LX = Area.left() + X;
+                const int LY = Area.top() + Y;
+                FillDeviceRect(Rect(LX, LY, LX + 1, LY + 1), Line[X]);
+            }
+    }
 }
 
 uint32_t TCanvas::PixelOf(TColor Color) const
@@ -297,15 +402,8 @@ void TCanvas::FillRect(const TRect& R)
 {
     if (!FImage || FBrush.Style == TBrushStyle::bsClear)
         return;
-    const QRect Area = ToQRect(R).intersected(FImage->rect());
-    if (Area.isEmpty())
-        return;
-    const uint32_t Pixel = PixelOf(FBrush.Color);
-    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-        auto* Line = reinterpret_cast<QRgb*>(FImage->scanLine(Y));
-        std::fill(Line + Area.left(), Line + Area.right() + 1, Pixel);
-    }
-    AfterDraw();
+    if (FillDeviceRect(R, PixelOf(FBrush.Color)))
+        AfterDraw();
 }
 
 void TCanvas::MoveTo(int X, int Y) { FPenPos = {X, Y}; }
@@ -317,11 +415,21 @@ void TCanvas::LineTo(int X, int Y)
     if (!FImage || FPen.Style == TPenStyle::psClear)
         return;
     if (FPen.Width > 1) {
-        QPainter P(FImage);
         QPen Pen(ToQColor(FPen.Color), FPen.Width);
         Pen.setCapStyle(Qt::FlatCap);
-        P.setPen(Pen);
-        P.drawLine(From.X, From.Y, X, Y);
+        auto Draw = [&](QPainter& P) {
+            P.setPen(Pen);
+            P.drawLine(From.X, From.Y, X, Y);
+        };
+        if (FScale == 1) {
+            QPainter P(FImage);
+            Draw(P);
+        } else {
+            const QRect Bounds = QRect(QPoint(std::min(From.X, X), std::min(From.Y, Y)),
+                                       QPoint(std::max(From.X, X), std::max(From.Y, Y)))
+                                     .adjusted(-FPen.Width, -FPen.Width, FPen.Width, FPen.Width);
+            PaintInBlocks(Bounds, Draw);
+        }
         AfterDraw();
         return;
     }
@@ -336,7 +444,9 @@ void TCanvas::LineTo(int X, int Y)
     int Err = DX + DY;
     const QRect Bounds = FImage->rect();
     while (X0 != X || Y0 != Y) {
-        if (Bounds.contains(X0, Y0))
+        if (FScale > 1)
+            FillDeviceRect(Rect(X0, Y0, X0 + 1, Y0 + 1), Pixel);
+        else if (Bounds.contains(X0, Y0))
             reinterpret_cast<QRgb*>(FImage->scanLine(Y0))[X0] = Pixel;
         const int E2 = 2 * Err;
         if (E2 >= DY) {
@@ -359,17 +469,23 @@ void TCanvas::Polygon(const TPoint* Points, int Count)
     Shape.reserve(Count);
     for (int I = 0; I < Count; ++I)
         Shape << QPoint(Points[I].X, Points[I].Y);
-    QPainter P(FImage);
-    P.setRenderHint(QPainter::Antialiasing, false);
-    P.setBrush(FBrush.Style == TBrushStyle::bsSolid ? QBrush(ToQColor(FBrush.Color)) : QBrush(Qt::NoBrush));
-    if (FPen.Style == TPenStyle::psSolid) {
-        QPen Pen(ToQColor(FPen.Color), FPen.Width > 1 ? FPen.Width : 0);
-        P.setPen(Pen);
+    auto Draw = [&](QPainter& P) {
+        P.setRenderHint(QPainter::Antialiasing, false);
+        P.setBrush(FBrush.Style == TBrushStyle::bsSolid ? QBrush(ToQColor(FBrush.Color)) : QBrush(Qt::NoBrush));
+        if (FPen.Style == TPenStyle::psSolid) {
+            QPen Pen(ToQColor(FPen.Color), FPen.Width > 1 ? FPen.Width : 0);
+            P.setPen(Pen);
+        } else {
+            P.setPen(Qt::NoPen);
+        }
+        P.drawPolygon(Shape, Qt::OddEvenFill);
+    };
+    if (FScale == 1) {
+        QPainter P(FImage);
+        Draw(P);
     } else {
-        P.setPen(Qt::NoPen);
+        PaintInBlocks(PolygonBounds(Points, Count, std::max(1, FPen.Width)), Draw);
     }
-    P.drawPolygon(Shape, Qt::OddEvenFill);
-    P.end();
     AfterDraw();
 }
 
@@ -405,7 +521,8 @@ void TCanvas::TextOut(int X, int Y, const QString& Text)
     FPenPos = {X + Extent.cx, Y};
     if (!FImage || Text.isEmpty())
         return;
-    QPainter P(FImage);
+    QPainter P;
+    BeginPainter(P);
     P.setFont(FFont.Handle());
     P.setPen(ToQColor(FFont.Color()));
     P.drawText(X, Y + Metrics().ascent(), Text);
@@ -419,8 +536,12 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
         return;
     // Read straight from the source when it needs no cutting, scaling or
     // conversion and is not the destination itself; otherwise from a copy.
-    const QRect Wanted = ToQRect(SourceRect);
-    const QSize Size(Dest.Width(), Dest.Height());
+    // Rectangles are logical; each image has its own scale, and a copy
+    // between scales is stretched pixel by pixel, without smoothing.
+    const int SourceScale = DeviceScale(Source.devicePixelRatio());
+    const QRect Wanted = ScaledRect(SourceRect, SourceScale);
+    const QRect Target = ScaledRect(Dest, FScale);
+    const QSize Size = Target.size();
     QImage Piece;
     const QImage* Pixels = &Source;
     QPoint Origin = Wanted.topLeft();
@@ -434,18 +555,20 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
         Pixels = &Piece;
         Origin = QPoint(0, 0);
     }
-    const QRect Area = ToQRect(Dest).intersected(FImage->rect());
+    if (Pixels->isNull())
+        return;  // too large to stretch
+    const QRect Area = Target.intersected(FImage->rect());
     // One pixel loop per mode, its bounds in locals the pixel stores cannot
     // alias: a choice or a reload inside the loop costs more than the raster
     // operation itself.
     const int Left = Area.left();
     const int Count = Area.width();
-    const int SourceLeft = Left - Dest.Left + Origin.x();
+    const int SourceLeft = Left - Target.left() + Origin.x();
     auto Combine = [&](auto Op) {
         for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
             QRgb* To = reinterpret_cast<QRgb*>(FImage->scanLine(Y)) + Left;
             const QRgb* From =
-                reinterpret_cast<const QRgb*>(Pixels->constScanLine(Y - Dest.Top + Origin.y())) + SourceLeft;
+                reinterpret_cast<const QRgb*>(Pixels->constScanLine(Y - Target.top() + Origin.y())) + SourceLeft;
             for (int X = 0; X < Count; ++X)
                 To[X] = Op(To[X], From[X]);
         }
@@ -480,15 +603,25 @@ void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Bitmap)
 
 TColor TCanvas::Pixel(int X, int Y) const
 {
-    if (!FImage || !FImage->rect().contains(X, Y))
+    // The top-left device pixel of the logical pixel's block.
+    const int64_t DX = int64_t{X} * FScale;
+    const int64_t DY = int64_t{Y} * FScale;
+    if (!FImage || DX < 0 || DY < 0 || DX >= FImage->width() || DY >= FImage->height())
         return clNone;
-    const QRgb P = qUnpremultiply(FImage->pixel(X, Y));
+    const QRgb P = qUnpremultiply(FImage->pixel(static_cast<int>(DX), static_cast<int>(DY)));
     return RGB(qRed(P), qGreen(P), qBlue(P));
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color)
 {
-    if (!FImage || !FImage->rect().contains(X, Y))
+    if (!FImage)
+        return;
+    if (FScale > 1) {
+        if (FillDeviceRect(Rect(X, Y, X + 1, Y + 1), PixelOf(Color)))
+            AfterDraw();
+        return;
+    }
+    if (!FImage->rect().contains(X, Y))
         return;
     reinterpret_cast<QRgb*>(FImage->scanLine(Y))[X] = PixelOf(Color);
     AfterDraw();
@@ -634,7 +767,8 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
     if (!Image || Lines.empty())
         return Height;
 
-    QPainter P(Image);
+    QPainter P;
+    Canvas.BeginPainter(P);
     P.setClipRect(ToQRect(R));
     P.setFont(Canvas.Font().Handle());
     const QColor Color = ToQColor(Canvas.Font().Color());
@@ -714,7 +848,11 @@ void TBitmap::SetSize(int AWidth, int AHeight)
     AHeight = std::max(0, AHeight);
     if (AWidth == Width() && AHeight == Height() && !FImage.isNull())
         return;
-    QImage Sized(AWidth, AHeight, QImage::Format_ARGB32_Premultiplied);
+    // A size beyond what an image can hold gives an empty bitmap, as it
+    // does at scale 1, rather than a wrapped-round one.
+    QImage Sized(std::min(AWidth, INT_MAX / FScale) * FScale, std::min(AHeight, INT_MAX / FScale) * FScale,
+                 QImage::Format_ARGB32_Premultiplied);
+    Sized.setDevicePixelRatio(FScale);
     Sized.fill(Qt::white);
     if (!FImage.isNull()) {
         QPainter P(&Sized);
@@ -735,9 +873,26 @@ void TBitmap::SetMonochrome(bool Value)
         SnapToMonochrome(FImage);
 }
 
+void TBitmap::SetScale(int Value)
+{
+    Value = DeviceScale(Value);
+    if (Value == FScale)
+        return;
+    const QSize Logical(Width(), Height());
+    FScale = Value;
+    if (FImage.isNull())
+        return;
+    // Each old logical pixel becomes a block of the new scale.
+    FImage = FImage.scaled(Logical * FScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    FImage.setDevicePixelRatio(FScale);
+    FCanvas.Attach(&FImage, FMonochrome);
+}
+
 void TBitmap::SetImage(const QImage& Image)
 {
     FImage = Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    FScale = DeviceScale(Image.devicePixelRatio());
+    FImage.setDevicePixelRatio(FScale);
     FCanvas.Attach(&FImage, FMonochrome);
 }
 

@@ -8,7 +8,10 @@
 #include <QFontMetrics>
 #include <QImage>
 
+class QPainter;
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -209,6 +212,11 @@ constexpr uint32_t DT_RTLREADING = 0x20000;
 
 class TBitmap;
 
+// Device pixels per logical pixel for a device pixel ratio: a fractional ratio
+// takes the next whole number, so each logical pixel stays a crisp square of
+// device pixels.
+int DeviceScale(qreal DevicePixelRatio);
+
 // A drawing surface over an image. A canvas with no image measures but draws
 // nothing, the way a screen device context serves measuring.
 class TCanvas : public TPersistent {
@@ -228,11 +236,15 @@ public:
     void SetCopyMode(TCopyMode Value) { FCopyMode = Value; }
 
     // Points the canvas at Image (not owned) until Detach. A monochrome
-    // canvas keeps every pixel pure black or white.
+    // canvas keeps every pixel pure black or white. Coordinates are logical
+    // pixels; on an image with a device pixel ratio each one becomes a square
+    // of Scale() x Scale() device pixels, and text is drawn at the full device
+    // resolution.
     void Attach(QImage* Image, bool Monochrome = false);
     void Detach();
     QImage* Image() const { return FImage; }
     bool HandleAllocated() const { return FImage != nullptr; }
+    int Scale() const { return FScale; }
 
     void FillRect(const TRect& R);
     void MoveTo(int X, int Y);
@@ -265,6 +277,9 @@ private:
     void CopyImage(const TRect& Dest, const QImage& Source, const TRect& SourceRect);
     void AfterDraw();
     uint32_t PixelOf(TColor Color) const;
+    void BeginPainter(QPainter& Painter) const;
+    bool FillDeviceRect(const TRect& R, uint32_t Pixel);
+    void PaintInBlocks(const QRect& Bounds, const std::function<void(QPainter&)>& Draw);
 
     TFont FFont;
     TBrush FBrush;
@@ -273,6 +288,7 @@ private:
     TPoint FPenPos;
     QImage* FImage = nullptr;
     bool FMonochrome = false;
+    int FScale = 1;
     mutable std::unique_ptr<QFontMetrics> FMetrics;
     mutable QFont FMetricsFont;
     // The last text measured in the current font: painting measures the same
@@ -305,15 +321,20 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const { return FImage.width(); }
-    int Height() const { return FImage.height(); }
+    // In logical pixels; the image holds Scale() x Scale() device pixels for each.
+    int Width() const { return FImage.width() / FScale; }
+    int Height() const { return FImage.height() / FScale; }
     void SetWidth(int Value) { SetSize(Value, Height()); }
     void SetHeight(int Value) { SetSize(Width(), Value); }
     // New pixels are white.
     void SetSize(int AWidth, int AHeight);
     bool Monochrome() const { return FMonochrome; }
     void SetMonochrome(bool Value);
-    bool Empty() const { return FImage.isNull() || FImage.width() == 0 || FImage.height() == 0; }
+    // A bitmap drawn onto a canvas of the same scale copies device pixel for
+    // device pixel, so give a work bitmap its target canvas's Scale().
+    int Scale() const { return FScale; }
+    void SetScale(int Value);
+    bool Empty() const { return FImage.isNull() || Width() == 0 || Height() == 0; }
 
     TCanvas& Canvas() { return FCanvas; }
     const TCanvas& Canvas() const { return FCanvas; }
@@ -325,6 +346,7 @@ public:
 private:
     QImage FImage;
     bool FMonochrome = false;
+    int FScale = 1;
     TCanvas FCanvas;
 };
 
