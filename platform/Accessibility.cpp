@@ -64,6 +64,8 @@ public:
         }
     }
 
+    // A label's accelerator moves the focus to its companion control; no key
+    // presses the control itself.
     QStringList keyBindingsForAction(const QString& Name) const override
     {
         return Name == pressAction() ? QStringList() : QAccessibleWidget::keyBindingsForAction(Name);

@@ -46,7 +46,7 @@ public:
     std::vector<std::string> Log;
 };
 
-// The objects of the name changes Qt was asked to pass on.
+// The widgets whose name changes the labels announced.
 std::vector<QObject*>& NameChanges()
 {
     static std::vector<QObject*> Objects;
