@@ -83,6 +83,19 @@ void TFileNameLabel::SetFileName(const QString& Value)
         return;
     FFileName = Value;
     Invalidate();
+    AccessibleNameChanged(*this);
+}
+
+QString TFileNameLabel::ShownFileName(const TCanvas& Canvas) const
+{
+    return FitFileName(
+        FFileName, [&Canvas](const QString& S) { return Canvas.TextWidth(S); }, Width(), QLatin1Char('/'));
+}
+
+QString TFileNameLabel::AccessibleName() const
+{
+    // Only measured with: the canvas keeps its font and target.
+    return ShownFileName(const_cast<TFileNameLabel*>(this)->Canvas());
 }
 
 void TFileNameLabel::Paint()
@@ -95,8 +108,7 @@ void TFileNameLabel::Paint()
         C.FillRect(R);
     }
     C.Brush().Style = TBrushStyle::bsClear;
-    const QString Text =
-        FitFileName(FFileName, [&C](const QString& S) { return C.TextWidth(S); }, R.Width(), QLatin1Char('/'));
+    const QString Text = ShownFileName(C);
     // No ellipsis or single-line flags: what is still too wide is clipped.
     DrawText(C, Text, R, AlignmentFlag(Alignment()) | DT_NOPREFIX);
 }

@@ -38,12 +38,19 @@ public:
     const QString& FileName() const { return FFileName; }
     void SetFileName(const QString& Value);
 
+    // The path as painted at the current width, and the whole path.
+    QString AccessibleName() const override;
+    QString AccessibleDescription() const override { return FFileName; }
+
 protected:
     // Measures and draws in the canvas's own font, never the label's Font, so
     // the shortening always matches what is drawn. The caption is not shown.
     void Paint() override;
 
 private:
+    // FileName shortened to the width, measured by Canvas as painting does.
+    QString ShownFileName(const TCanvas& Canvas) const;
+
     QString FAbout;
     QString FFileName;
 };

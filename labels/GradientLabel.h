@@ -112,6 +112,9 @@ public:
     // less draws one band of the start colour, so the caption never shows
     // unpainted bitmap content.
     int BandCount() const;
+    // The caption whole: the gradient draws "&" as itself.
+    QString AccessibleName() const override { return GetLabelText(); }
+
     // Recomputes the band colours from the gradient. Virtual so that a
     // subclass can watch when the gradient asks for it.
     virtual void BuildColorTable();

@@ -103,6 +103,7 @@ void TLedLabel::SetValue(int32_t Value)
         return;
     FValue = Value;
     Invalidate();
+    AccessibleNameChanged(*this);
 }
 
 void TLedLabel::Paint()

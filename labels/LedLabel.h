@@ -1,6 +1,7 @@
 // A whole number shown as a row of seven-segment LED digits.
 #pragma once
 
+#include "Accessibility.h"
 #include "Controls.h"
 
 namespace lp {
@@ -17,7 +18,7 @@ TSegmentSet DigitSegments(int Digit);
 // the number of vertices (6 for the middle bar, 4 for the others).
 int SegmentPolygon(int Segment, const TRect& Cell, TPoint (&Points)[6]);
 
-class TLedLabel : public TGraphicControl {
+class TLedLabel : public TGraphicControl, public TAccessibleControl {
     LP_CLASS_NAME(TLedLabel)
 public:
     static const TClassInfo& ClassInfo();
@@ -36,6 +37,9 @@ public:
     // each; a minus sign takes a cell of its own with the middle bar lit.
     int32_t Value() const { return FValue; }
     void SetValue(int32_t Value);
+
+    // The digits shown, minus sign included.
+    QString AccessibleName() const override { return QString::number(FValue); }
 
 protected:
     void Paint() override;

@@ -54,6 +54,13 @@ void TCustomLinkLabel::DblClick()
     TSelfDrawnLabel::DblClick();
 }
 
+void TCustomLinkLabel::AccessiblePress()
+{
+    Click();
+    if (FClickAction == acDblClick)
+        DblClick();
+}
+
 void TCustomLinkLabel::MouseEnter()
 {
     FSavedCursor = Cursor();

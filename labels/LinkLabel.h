@@ -66,6 +66,13 @@ public:
     // label, replacing any change made meanwhile.
     void MouseLeave() override;
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Link; }
+    bool HasPressAction() const override { return true; }
+    // What the mouse gesture that ClickAction names does: a click for
+    // acClick; for acDblClick a double click, which is a click and then the
+    // double click; with acNone a click, which opens nothing.
+    void AccessiblePress() override;
+
 protected:
     // Hands Command to the shell with the show command of ShowCommand.
     void ExecuteCommand();

@@ -39,6 +39,7 @@ void TSelfDrawnLabel::SetShowAccelChar(bool Value)
         return;
     FShowAccelChar = Value;
     Invalidate();
+    AccessibleNameChanged(*this);
 }
 
 void TSelfDrawnLabel::SetWordWrap(bool Value)
@@ -74,6 +75,12 @@ void TSelfDrawnLabel::Notification(TComponent* AComponent, TOperation Operation)
 
 QString TSelfDrawnLabel::GetLabelText() const { return Caption(); }
 
+QString TSelfDrawnLabel::AccessibleName() const
+{
+    const QString Text = GetLabelText();
+    return FShowAccelChar ? StripAccelChars(Text) : Text;
+}
+
 void TSelfDrawnLabel::AdjustBounds()
 {
     if (IsReading() || !FAutoSize)
@@ -93,6 +100,7 @@ void TSelfDrawnLabel::TextChanged()
 {
     Invalidate();
     AdjustBounds();
+    AccessibleNameChanged(*this);
 }
 
 void TSelfDrawnLabel::FontChanged()

@@ -8,7 +8,7 @@
 
 namespace lp {
 
-class TSelfDrawnLabel : public TGraphicControl {
+class TSelfDrawnLabel : public TGraphicControl, public TAccessibleControl {
     LP_CLASS_NAME(TSelfDrawnLabel)
 public:
     // Nothing of its own: each label publishes from SelfDrawnProps.
@@ -45,6 +45,10 @@ public:
     void FontChanged() override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // The label text without the accelerator marks, as the labels that draw
+    // through the text call show it; a label drawing "&" as itself says so.
+    QString AccessibleName() const override;
 
 protected:
     // The text measured and drawn: the caption.

@@ -58,6 +58,8 @@ public:
         setAutoFillBackground(false);
     }
 
+    TGraphicControl* Control() const { return FControl; }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -540,6 +542,12 @@ void TGraphicControl::PaintOn(QImage& Target)
         throw;
     }
     FCanvas.Detach();
+}
+
+TGraphicControl* HostedControl(const QObject* Widget)
+{
+    const auto* Host = dynamic_cast<const TGraphicHost*>(Widget);
+    return Host ? Host->Control() : nullptr;
 }
 
 // ------------------------------------------------------------ published

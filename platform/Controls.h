@@ -262,6 +262,10 @@ private:
     TCanvas FCanvas;
 };
 
+// The graphic control Widget shows, or nullptr when Widget is not the stand-in
+// widget of one.
+TGraphicControl* HostedControl(const QObject* Widget);
+
 // Table entries for the properties most controls publish, for each class to
 // list in its own declaration order.
 namespace ControlProps {

@@ -141,6 +141,7 @@ void TCustomLabel::SetShowAccelChar(bool Value)
         return;
     FShowAccelChar = Value;
     Invalidate();
+    AccessibleNameChanged(*this);
 }
 
 void TCustomLabel::SetTransparent(bool Value)
@@ -166,6 +167,12 @@ void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation)
 }
 
 QString TCustomLabel::GetLabelText() const { return Caption(); }
+
+QString TCustomLabel::AccessibleName() const
+{
+    const QString Text = GetLabelText();
+    return FShowAccelChar ? StripAccelChars(Text) : Text;
+}
 
 QString TCustomLabel::PrepareText(uint32_t& Flags)
 {
@@ -201,6 +208,7 @@ void TCustomLabel::TextChanged()
 {
     Invalidate();
     AdjustBounds();
+    AccessibleNameChanged(*this);
 }
 
 void TCustomLabel::FontChanged()

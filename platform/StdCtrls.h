@@ -2,6 +2,7 @@
 // label-derived components of the pack build on.
 #pragma once
 
+#include "Accessibility.h"
 #include "Controls.h"
 
 #include <functional>
@@ -45,7 +46,7 @@ void FitBoundsToCaption(TControl& Control, TAlignment Alignment, const TRect& Ex
 // True when the key was used.
 bool FocusByAccelerator(TWinControl* FocusControl, bool Active, QChar Key, const QString& Caption);
 
-class TCustomLabel : public TGraphicControl {
+class TCustomLabel : public TGraphicControl, public TAccessibleControl {
     LP_CLASS_NAME(TCustomLabel)
 public:
     // Nothing of its own: each label publishes from LabelProps.
@@ -74,6 +75,9 @@ public:
     void FontChanged() override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // The label text without the accelerator marks the painting takes out.
+    QString AccessibleName() const override;
 
 protected:
     // The text painted and measured; the caption unless a label derives it.
