@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVector>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -169,17 +171,9 @@ protected:
         Program.start();
         ASSERT_TRUE(Program.waitForStarted(StartMs)) << Program.errorString().toStdString();
 
-        // The window counts as up once it is mapped and painted as the twin.
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                const TRun Found = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                        QString::number(Program.processId()), QStringLiteral("--name"),
-                                        QStringLiteral("^Form1$")});
-                Window = Found.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-                return Found.Code == 0 && !Window.isEmpty();
-            },
-            StartMs))
-            << "the main window never appeared";
+        // The window counts as up once it is shown and painted as the twin.
+        const auto Mapped = [&] { return !(Window = FindWindows(QStringLiteral("Form1")).value(0)).isEmpty(); };
+        ASSERT_TRUE(WaitUntil(Mapped, StartMs)) << "the main window never appeared";
         const TRun Geometry = Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), Window});
         for (const QString& Line : Geometry.Out.split(QLatin1Char('\n'))) {
             if (Line.startsWith(QLatin1String("X=")))
@@ -188,7 +182,7 @@ protected:
                 Origin.setY(Line.mid(2).toInt());
         }
         MoveTo(QPoint(150, 340));
-        ExpectShows(Twin->Handle()->rect(), "the window at start");
+        ExpectShows(Twin->Handle()->rect(), "the window at start", StartMs);
     }
 
     void TearDown() override
@@ -249,26 +243,29 @@ protected:
     // Covers what is meant to differ from the twin (a clock) in an image of R.
     QImage Blank(QImage Image, const QRect& R) const
     {
-        if (!Ignored.isEmpty()) {
-            QPainter P(&Image);
-            P.fillRect(Ignored.translated(-R.topLeft()), Qt::magenta);
-        }
+        QPainter P(&Image);
+        for (const QRect& Out : Ignored)
+            P.fillRect(Out.translated(-R.topLeft()), Qt::magenta);
+        P.end();
         return Image;
     }
 
+    bool Shows(const QRect& R) const { return Blank(Screen(R), R) == Blank(Expected(R), R); }
+
     // The screen shows R as the twin paints it, within the deadline. A
     // mismatch leaves both pictures beside the test for a look.
-    void ExpectShows(const QRect& R, const std::string& What)
+    void ExpectShows(const QRect& R, const std::string& What, int Ms = StepMs)
     {
         const QImage Want = Blank(Expected(R), R);
         QImage Got;
-        if (WaitUntil([&] { return (Got = Blank(Screen(R), R)) == Want; }))
+        if (WaitUntil([&] { return (Got = Blank(Screen(R), R)) == Want; }, Ms))
             return;
         int Differ = 0;
         for (int Y = 0; Y < std::min(Got.height(), Want.height()); ++Y)
             for (int X = 0; X < std::min(Got.width(), Want.width()); ++X)
                 Differ += Got.pixel(X, Y) != Want.pixel(X, Y);
-        const QString Stem = QStringLiteral("e2e-") + QString::fromStdString(What).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        static const QRegularExpression Unsafe(QStringLiteral("[^A-Za-z0-9]+"));
+        const QString Stem = QStringLiteral("e2e-") + QString::fromStdString(What).replace(Unsafe, QStringLiteral("-"));
         Got.save(Stem + QStringLiteral("-screen.png"));
         Want.save(Stem + QStringLiteral("-expected.png"));
         ADD_FAILURE() << What << ": the screen does not show what was expected (" << Differ
@@ -313,7 +310,11 @@ protected:
     {
         EXPECT_EQ(Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), Text}).Code, 0);
     }
-    void Key(const QString& Keys) { EXPECT_EQ(Xdo({QStringLiteral("key"), Keys}).Code, 0); }
+    // Keys: xdotool key names, separated by spaces, pressed in turn.
+    void Key(const QString& Keys)
+    {
+        EXPECT_EQ(Xdo(QStringList{QStringLiteral("key")} + Keys.split(QLatin1Char(' '))).Code, 0);
+    }
 
     void ShowPage(int Index)
     {
@@ -350,17 +351,45 @@ protected:
         return Up ? Id : QString();
     }
     // Gone is unmapped or destroyed: Qt may keep a closed dialog's window.
-    void WaitWindowGone(const QString& Id, const QString& Name)
+    bool Gone(const QString& Id)
     {
-        const bool Gone = WaitUntil([&] {
-            QProcess Info;
-            Info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Id});
-            Info.waitForFinished();
-            return Info.exitCode() != 0 || !Info.readAllStandardOutput().contains("IsViewable");
-        });
-        if (!Gone)
-            SaveScreen(Name);
-        EXPECT_TRUE(Gone) << Name.toStdString() << " stayed";
+        QProcess Info;
+        Info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Id});
+        Info.waitForFinished();
+        return Info.exitCode() != 0 || !Info.readAllStandardOutput().contains("IsViewable");
+    }
+
+    // A dialog that has just taken the keyboard can still lose the first keys
+    // while the program makes it its active window, so a key that shows no
+    // effect is pressed again. Done tells whether it did its work.
+    void PressUntil(const QString& Keys, const std::function<bool()>& Done, const QString& What)
+    {
+        QDeadlineTimer Deadline(StepMs);
+        bool Worked = false;
+        while (!Worked && !Deadline.hasExpired() && Program.state() == QProcess::Running) {
+            Key(Keys);
+            Worked = WaitUntil(Done, 3000);
+        }
+        if (!Worked)
+            SaveScreen(What);
+        EXPECT_TRUE(Worked) << What.toStdString() << ": " << Keys.toStdString() << " had no effect";
+    }
+    // A closed dialog's window can stay viewable a while in the sanitizer
+    // build; there the part of Within it covered, shown as the twin paints it
+    // again, is what says it has gone.
+    void CloseDialogWith(const QString& Keys, const QString& Id, const QString& Name, const QRect& Within)
+    {
+        QRect Covered;
+        const TRun Geometry = Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), Id});
+        QMap<QString, int> G;
+        for (const QString& Line : Geometry.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            G[Line.section(QLatin1Char('='), 0, 0)] = Line.section(QLatin1Char('='), 1).toInt();
+        Covered = QRect(G.value(QStringLiteral("X")), G.value(QStringLiteral("Y")), G.value(QStringLiteral("WIDTH")),
+                        G.value(QStringLiteral("HEIGHT")))
+                      .translated(-Origin)
+                      .intersected(Within);
+        ASSERT_FALSE(Covered.isEmpty()) << "the dialog is expected over the window";
+        PressUntil(Keys, [&] { return Gone(Id) || Shows(Covered); }, Name);
     }
 
     // One user action and what the page shows after it: Act drives the
@@ -389,7 +418,7 @@ protected:
     QProcess Program;
     QString Window;
     QPoint Origin;
-    QRect Ignored;
+    QVector<QRect> Ignored;
 };
 
 // ------------------------------------------------------------------- pages
@@ -440,7 +469,12 @@ TEST_F(DemoWindow, ThreeDLabelPage)
             {"enabled", [&] { ClickMark(T.CheckBox2); }, [&] { L.SetEnabled(true); }},
             {"typed", [&] { Click(T.Edit8); Type(QStringLiteral("Depth 3")); },
              [&] { L.SetCaption(QStringLiteral("Depth 3")); }},
-            {"emptied", [&] { Key(QStringLiteral("BackSpace")); Key(QStringLiteral("ctrl+a")); Key(QStringLiteral("BackSpace")); },
+            {"emptied",
+             [&] {
+                 Key(QStringLiteral("BackSpace"));
+                 Key(QStringLiteral("ctrl+a"));
+                 Key(QStringLiteral("BackSpace"));
+             },
              [&] { L.SetCaption(QString()); }},
         },
         RectOf(Find("GroupBox2")));
@@ -461,7 +495,13 @@ TEST_F(DemoWindow, LinkLabelPage)
                  Key(QStringLiteral("Tab"));
              },
              [&] { L.SetCaption(QStringLiteral("Our site")); }},
-            {"an empty box leaves the caption", [&] { Click(T.Edit2); Key(QStringLiteral("ctrl+a")); Key(QStringLiteral("BackSpace")); Key(QStringLiteral("Tab")); },
+            {"an empty box leaves the caption",
+             [&] {
+                 Click(T.Edit2);
+                 Key(QStringLiteral("ctrl+a"));
+                 Key(QStringLiteral("BackSpace"));
+                 Key(QStringLiteral("Tab"));
+             },
              [] {}},
             {"click action none", [&] { ClickItem(T.RadioGroup5, 0); }, [] {}},
         },
@@ -508,7 +548,8 @@ TEST_F(DemoWindow, GradientLabelPage)
             {"offset up", [&] { ClickAt(RectOf(T.UpDown2).topLeft() + QPoint(7, 4)); },
              [&] { L.ShadowProps().SetOffset(2); }},
             {"up left", [&] { ClickItem(T.RadioGroup6, 0); }, [&] { L.ShadowProps().SetDirection(sdUpLeft); }},
-            {"typed", [&] { Click(T.Edit9); Type(QStringLiteral("Dawn")); }, [&] { L.SetCaption(QStringLiteral("Dawn")); }},
+            {"typed", [&] { Click(T.Edit9); Type(QStringLiteral("Dawn")); },
+             [&] { L.SetCaption(QStringLiteral("Dawn")); }},
             {"pasted",
              [&] {
                  QGuiApplication::clipboard()->setText(QStringLiteral(" & dusk"));
@@ -525,7 +566,7 @@ TEST_F(DemoWindow, FileNameDateTimeAndLedPage)
 {
     TForm1& T = *Twin;
     // Both labels show the time they were made at, seconds apart.
-    Ignored = RectOf(T.DateTimeLabel1);
+    Ignored = {RectOf(T.DateTimeLabel1)};
     ShowPage(4);
     const QRect Demo = RectOf(Find("GroupBox11"));
     const QString Chosen = QDir(Dir.path()).canonicalPath() + QStringLiteral("/notes.txt");
@@ -556,18 +597,19 @@ TEST_F(DemoWindow, FileNameDateTimeAndLedPage)
     Click(T.SpeedButton1);
     QString Dialog = WaitForWindow(QStringLiteral("Open"));
     ASSERT_FALSE(Dialog.isEmpty());
-    Type(QStringLiteral("notes.txt"));
-    Key(QStringLiteral("Return"));
-    WaitWindowGone(Dialog, QStringLiteral("Open"));
+    // Pasted in one keystroke over whatever the box holds, so that a repeat
+    // after lost keys gives the same name: the box's completion list pops up
+    // after a typed letter and, in a slow build, takes the letters after it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("notes.txt"));
     T.FileNameLabel1->SetFileName(Chosen);
+    CloseDialogWith(QStringLiteral("ctrl+a ctrl+v Return"), Dialog, QStringLiteral("Open"), Demo);
     ExpectShows(RectOf(T.FileNameLabel1), "the chosen file");
     ExpectAlive("choosing a file");
 
     Click(T.SpeedButton1);
     Dialog = WaitForWindow(QStringLiteral("Open"));
     ASSERT_FALSE(Dialog.isEmpty());
-    Key(QStringLiteral("Escape"));
-    WaitWindowGone(Dialog, QStringLiteral("Open"));
+    CloseDialogWith(QStringLiteral("Escape"), Dialog, QStringLiteral("Open"), Demo);
     ExpectShows(RectOf(T.FileNameLabel1), "the file after a cancel");
     ExpectAlive("cancelling the dialog");
 
@@ -588,9 +630,13 @@ TEST_F(DemoWindow, FileNameDateTimeAndLedPage)
     Type(QStringLiteral("2147483648"));
     const QString Message = WaitForWindow(QStringLiteral("Project1"));
     ASSERT_FALSE(Message.isEmpty());
-    Key(QStringLiteral("Return"));
-    WaitWindowGone(Message, QStringLiteral("Project1"));
+    // The twin as the window should be under the box; the box with the
+    // keyboard has its blinking cursor left out.
     T.LedLabel1->SetValue(214748364);
+    T.Edit6->SetText(Chosen);
+    T.CheckBox5->SetChecked(true);
+    Ignored.push_back(RectOf(T.Edit5));
+    CloseDialogWith(QStringLiteral("Return"), Message, QStringLiteral("Project1"), Twin->Handle()->rect());
     ExpectShows(RectOf(T.LedLabel1), "the LED keeps the last number it took");
     ExpectAlive("the refused number");
 }
