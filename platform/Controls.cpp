@@ -4,9 +4,11 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace lp {
 
@@ -48,6 +50,8 @@ private:
     TControl* FControl;
 };
 
+}  // namespace
+
 // The window-less control's stand-in: no background, paints through the
 // control's canvas and turns mouse input into the control's messages.
 class TGraphicHost : public QWidget {
@@ -57,6 +61,20 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
         setAutoFillBackground(false);
     }
+    ~TGraphicHost() override
+    {
+        if (TGraphicControl* Control = std::exchange(FControl, nullptr))
+            Control->HostDestroyed();
+    }
+
+    // The control is going and deletes this widget itself; whatever Qt still
+    // sends the widget on its way out reaches no control.
+    void Release() { FControl = nullptr; }
+
+    // A layout gives the control at least the size it chose, as QLabel
+    // keeps its text whole.
+    QSize sizeHint() const override { return FControl ? FControl->PreferredSize() : QSize(); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     TGraphicControl* Control() const { return FControl; }
 
@@ -91,24 +109,28 @@ protected:
         const bool Inside = rect().contains(Event->position().toPoint());
         if (Event->button() == Qt::LeftButton && FPressed && Inside) {
             FPressed = false;
-            SafeCall([this] { FControl->Click(); });
+            Send(&TControl::Click);
         }
         FPressed = false;
     }
     void mouseDoubleClickEvent(QMouseEvent* Event) override
     {
         if (Event->button() == Qt::LeftButton)
-            SafeCall([this] { FControl->DblClick(); });
+            Send(&TControl::DblClick);
     }
-    void enterEvent(QEnterEvent*) override { SafeCall([this] { FControl->MouseEnter(); }); }
-    void leaveEvent(QEvent*) override { SafeCall([this] { FControl->MouseLeave(); }); }
+    void enterEvent(QEnterEvent*) override { Send(&TControl::MouseEnter); }
+    void leaveEvent(QEvent*) override { Send(&TControl::MouseLeave); }
 
 private:
+    void Send(void (TControl::*Message)())
+    {
+        if (FControl)
+            SafeCall([this, Message] { (FControl->*Message)(); });
+    }
+
     TGraphicControl* FControl;
     bool FPressed = false;
 };
-
-}  // namespace
 
 // ------------------------------------------------------------ error display
 
@@ -174,11 +196,25 @@ void TControl::WidgetGeometryChanged(const QRect& Geometry)
 {
     if (Geometry == QRect(FLeft, FTop, FWidth, FHeight))
         return;
+    const QScopedValueRollback<bool> Following(FFollowingWidget, true);
     SetBounds(Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height());
+}
+
+void TControl::SetPreferredSize(QSize Size)
+{
+    if (Size == FPreferredSize)
+        return;
+    FPreferredSize = Size;
+    if (FHandle)
+        FHandle->updateGeometry();
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    // Even bounds that are already the control's become the size it asks
+    // for, when a layout had given them.
+    if (!FFollowingWidget)
+        SetPreferredSize(QSize(std::max(0, AWidth), std::max(0, AHeight)));
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     FLeft = ALeft;
@@ -511,7 +547,22 @@ TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
     SetHandle(new TGraphicHost(this));
 }
 
-TGraphicControl::~TGraphicControl() = default;
+TGraphicControl::~TGraphicControl()
+{
+    // The constructor's host; released first so that deleting it does not
+    // come back here.
+    if (auto* Host = static_cast<TGraphicHost*>(Handle())) {
+        Host->Release();
+        delete Host;
+    }
+}
+
+void TGraphicControl::HostDestroyed()
+{
+    SetHandle(nullptr);
+    if (!Owner())
+        delete this;
+}
 
 void TGraphicControl::PaintOn(QImage& Target)
 {

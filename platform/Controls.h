@@ -153,8 +153,13 @@ public:
 
     // The Qt widget that shows this control.
     QWidget* Handle() const { return FHandle; }
+    // The size the control last gave itself (its own SetBounds, auto-size),
+    // not one its widget got from a Qt layout: the size the widget asks a
+    // layout for. A change makes the widget's layout lay out again.
+    QSize PreferredSize() const { return FPreferredSize; }
     // The widget was moved or resized from outside (a layout, the window
-    // manager): take its geometry as the control's bounds.
+    // manager): take its geometry as the control's bounds, leaving the
+    // preferred size as it was.
     void WidgetGeometryChanged(const QRect& Geometry);
     void Loaded() override;
 
@@ -168,11 +173,14 @@ private:
     void SetParentField(TWinControl* AParent) { FParent = AParent; }
     void FontAttributeChanged();
     void ApplyGeometry();
+    void SetPreferredSize(QSize Size);
 
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
     int FHeight = 0;
+    QSize FPreferredSize{0, 0};
+    bool FFollowingWidget = false;
     TAlign FAlign = alNone;
     TWinControl* FParent = nullptr;
     bool FVisible = true;
@@ -240,9 +248,23 @@ private:
     bool FAligning = false;
 };
 
+class TGraphicHost;
+
 // A control without a window of its own: it paints through a light child
 // widget that has no background, so whatever lies behind shows through
 // wherever Paint leaves the canvas untouched.
+//
+// That widget, Handle(), also works as a plain QWidget in any Qt layout or
+// under any parent widget: its size hint and minimum size hint are
+// PreferredSize() (a layout that may shrink it below that needs a minimum
+// size set on the widget, or the Ignored size policy), and the size a layout
+// gives it becomes the control's bounds.
+//
+// The control and its widget go together. Deleting the control deletes the
+// widget. When Qt deletes the widget (with its parent widget), a control
+// without an owner is deleted with it, as a child widget would be, so such a
+// control is made with new; a control with an owner stays its owner's to
+// delete, and has no widget from then on.
 class TGraphicControl : public TControl {
     LP_CLASS_NAME(TGraphicControl)
 public:
@@ -259,6 +281,10 @@ protected:
     virtual void Paint() {}
 
 private:
+    friend class TGraphicHost;
+    // Qt is deleting the host widget.
+    void HostDestroyed();
+
     TCanvas FCanvas;
 };
 
