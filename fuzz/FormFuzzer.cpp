@@ -1,0 +1,114 @@
+// Feeds arbitrary bytes, as UTF-8 form text, to the form reader with every
+// class of the platform, the label pack and the stock controls registered,
+// into a form that publishes the demo's handler names. What reads must also
+// survive the writer: the stored text has to read back without error and store
+// again to the same text, or a save would lose what was loaded. A rejected
+// text must leave the form empty and out of its reading state.
+//
+//   bash scripts/fuzz 60           (every target), or by hand:
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLABELPACK_FUZZ=ON \
+//     -DLABELPACK_TESTS=OFF -DLABELPACK_BENCH=OFF
+//   cmake --build build-fuzz --target form_fuzzer
+//   build-fuzz/fuzz/form_fuzzer -dict=fuzz/form.dict fuzz/corpus/form
+#include "Forms.h"
+#include "LabelPack.h"
+#include "StdCtrls.h"
+#include "StockControls.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace lp;
+
+// The root every input is read into. It takes the demo window's class name so
+// the demo's own description is a seed as it stands.
+class TFuzzForm : public TForm {
+    LP_CLASS_NAME(TForm1)
+public:
+    static const TClassInfo& ClassInfo()
+    {
+        static const TClassInfo Info{QStringLiteral("TForm1"), &TForm::ClassInfo(), {}, nullptr};
+        return Info;
+    }
+    explicit TFuzzForm(TComponent* AOwner) : TForm(AOwner)
+    {
+        // Handlers do nothing: the reader only binds them.
+        static const char* const Notify[] = {
+            "FormCreate",       "Button1Click",     "RadioGroup1Click",  "RadioGroup2Click",  "RadioGroup3Click",
+            "RadioGroup4Click", "RadioGroup5Click", "RadioGroup6Click",  "RadioGroup7Click",  "RadioGroup8Click",
+            "CheckBox1Click",   "CheckBox2Click",   "CheckBox3Click",    "CheckBox4Click",    "CheckBox5Click",
+            "CheckBox6Click",   "CheckBox7Click",   "ColorGrid1Click",   "ColorGrid2Click",   "ColorGrid3Click",
+            "ColorGrid4Click",  "ColorGrid5Click",  "ColorGrid6Click",   "Edit2Exit",         "Edit3Exit",
+            "Edit5Change",      "Edit7Change",      "Edit8Change",       "Edit9Change",       "ComboBox1Change",
+            "SpeedButton1Click"};
+        for (const char* Name : Notify)
+            PublishHandler(QLatin1String(Name), TNotifyEvent([](TObject*) {}));
+        for (const char* Name : {"Edit5KeyPress", "Edit6KeyPress"})
+            PublishHandler(QLatin1String(Name), TKeyPressEvent([](TObject*, QChar&) {}));
+        for (const char* Name : {"UpDown1Changing", "UpDown2Changing"})
+            PublishHandler(QLatin1String(Name), TUDChangingEvent([](TObject*, bool&, int) {}));
+    }
+};
+
+void Fail(const char* What, const QString& Detail = {})
+{
+    std::fprintf(stderr, "%s\n%s\n", What, Detail.toLocal8Bit().constData());
+    std::abort();
+}
+
+void CheckEmpty(const TForm& Form)
+{
+    if (Form.ComponentCount() != 0 || Form.IsReading())
+        Fail("a rejected form text left components behind or the form reading");
+}
+
+}  // namespace
+
+// Fontconfig keeps its configuration and pattern caches behind pointers the
+// leak checker cannot follow; they are made once, not per input.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Lives for the whole run: widgets need it, and libFuzzer never returns.
+    new QApplication(*argc, *argv);
+    RegisterControlClasses();
+    RegisterLabelClasses();
+    RegisterFormClasses();
+    RegisterStockControls();
+    RegisterLabelPack();
+    RegisterClass(TFuzzForm::ClassInfo());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+{
+    const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(Data), qsizetype(Size));
+
+    TComponent Owner(nullptr);
+    auto* Form = new TFuzzForm(&Owner);
+    try {
+        ReadComponents(*Form, Text);
+    } catch (const EReadError&) {
+        CheckEmpty(*Form);
+        return 0;
+    }
+
+    const QString Stored = WriteComponents(*Form);
+    auto* Copy = new TFuzzForm(&Owner);
+    try {
+        ReadComponents(*Copy, Stored);
+    } catch (const EReadError& Error) {
+        Fail("the writer's text does not read back", Error.Message() + QLatin1Char('\n') + Stored);
+    }
+    const QString Again = WriteComponents(*Copy);
+    if (Again != Stored)
+        Fail("a read-back form stores differently", Stored + QStringLiteral("\n----\n") + Again);
+    return 0;
+}
