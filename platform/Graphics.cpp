@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace lp {
@@ -301,10 +302,15 @@ void TCanvas::FillRect(const TRect& R)
     if (Area.isEmpty())
         return;
     const uint32_t Pixel = PixelOf(FBrush.Color);
-    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-        auto* Line = reinterpret_cast<QRgb*>(FImage->scanLine(Y));
-        std::fill(Line + Area.left(), Line + Area.right() + 1, Pixel);
-    }
+    // One row filled pixel by pixel, the others copied from it: a block copy
+    // is many times faster than a store per pixel.
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
+    auto* First = reinterpret_cast<QRgb*>(Bits + Area.top() * Stride) + Area.left();
+    std::fill(First, First + Area.width(), Pixel);
+    const size_t RowBytes = static_cast<size_t>(Area.width()) * sizeof(QRgb);
+    for (int Y = Area.top() + 1; Y <= Area.bottom(); ++Y)
+        std::memcpy(reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left(), First, RowBytes);
     AfterDraw();
 }
 
@@ -334,10 +340,15 @@ void TCanvas::LineTo(int X, int Y)
     const int SX = X0 < X ? 1 : -1;
     const int SY = Y0 < Y ? 1 : -1;
     int Err = DX + DY;
-    const QRect Bounds = FImage->rect();
+    // The image's bits fetched once: a call per pixel costs more than the
+    // pixel store.
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
+    const int Width = FImage->width();
+    const int Height = FImage->height();
     while (X0 != X || Y0 != Y) {
-        if (Bounds.contains(X0, Y0))
-            reinterpret_cast<QRgb*>(FImage->scanLine(Y0))[X0] = Pixel;
+        if (X0 >= 0 && X0 < Width && Y0 >= 0 && Y0 < Height)
+            reinterpret_cast<QRgb*>(Bits + Y0 * Stride)[X0] = Pixel;
         const int E2 = 2 * Err;
         if (E2 >= DY) {
             Err += DY;
