@@ -632,11 +632,18 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
     const int LineHeight = Metrics.height();
     const std::vector<TextLine> Lines = LayOut(Metrics, Text, R, Flags);
     const int Height = LineHeight * static_cast<int>(Lines.size());
+    // A line without tabs through the canvas, which keeps the last width it
+    // measured: a label measures its caption, then draws it, and the second
+    // measuring is free.
+    const auto Width = [&](const QString& Line) {
+        return TabWidth > 0 && Line.contains(QLatin1Char('\t')) ? LineWidth(Metrics, Line, TabWidth)
+                                                                 : Canvas.TextWidth(Line);
+    };
 
     if (Flags & DT_CALCRECT) {
         int Widest = 0;
         for (const TextLine& Line : Lines)
-            Widest = std::max(Widest, LineWidth(Metrics, Line.Text, TabWidth));
+            Widest = std::max(Widest, Width(Line.Text));
         R.Right = R.Left + Widest;
         R.Bottom = R.Top + Height;
         return Height;
@@ -654,12 +661,12 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
         | ((Flags & DT_RTLREADING) ? int(Qt::TextForceRightToLeft) : 0);
     int Y = R.Top;
     for (const TextLine& Line : Lines) {
-        const int Width = LineWidth(Metrics, Line.Text, TabWidth);
+        const int LineW = Width(Line.Text);
         int X = R.Left;
         if (Flags & DT_RIGHT)
-            X = R.Right - Width;
+            X = R.Right - LineW;
         else if (Flags & DT_CENTER)
-            X = R.Left + (R.Width() - Width) / 2;
+            X = R.Left + (R.Width() - LineW) / 2;
         if (TabWidth > 0 && Line.Text.contains(QLatin1Char('\t'))) {
             int Offset = 0;
             const QStringList Pieces = Line.Text.split(QLatin1Char('\t'));
@@ -671,7 +678,7 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
                     Offset = (Offset / TabWidth + 1) * TabWidth;
             }
         } else {
-            P.drawText(QRect(X, Y, Width + 1, LineHeight), TextFlags, Line.Text);
+            P.drawText(QRect(X, Y, LineW + 1, LineHeight), TextFlags, Line.Text);
         }
         for (int A : Line.Accels) {
             const int Left = X + LineWidth(Metrics, Line.Text.left(A), TabWidth);
