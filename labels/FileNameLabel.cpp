@@ -101,10 +101,15 @@ void TFileNameLabel::Paint()
         C.FillRect(R);
     }
     C.Brush().Style = TBrushStyle::bsClear;
-    const QString Text =
-        FitFileName(FFileName, [&C](const QString& S) { return C.TextWidth(S); }, R.Width(), QLatin1Char('/'));
+    const qreal PixelRatio = C.Image() ? C.Image()->devicePixelRatio() : 1;
+    if (FLastFit.FileName != FFileName || FLastFit.Width != R.Width() || !(FLastFit.Font == C.Font().Handle())
+        || FLastFit.PixelRatio != PixelRatio) {
+        FLastFit = {FFileName, R.Width(), C.Font().Handle(), PixelRatio,
+                    FitFileName(FFileName, [&C](const QString& S) { return C.TextWidth(S); }, R.Width(),
+                                QLatin1Char('/'))};
+    }
     // No ellipsis or single-line flags: what is still too wide is clipped.
-    DrawText(C, Text, R, AlignmentFlag(Alignment()) | DT_NOPREFIX);
+    DrawText(C, FLastFit.Text, R, AlignmentFlag(Alignment()) | DT_NOPREFIX);
 }
 
 const TClassInfo& TFileNameLabel::ClassInfo()
