@@ -49,6 +49,17 @@ inline void PaintOnLoop(benchmark::State& State, TGraphicControl& Control)
     }
 }
 
+// With LABELPACK_BENCH_ITERATIONS set, every benchmark runs exactly that
+// many iterations: instruction counts (valgrind's callgrind) then divide by
+// a known number, which scripts/bench-instructions relies on.
+inline benchmark::internal::Benchmark* Fixed(benchmark::internal::Benchmark* Bench)
+{
+    const int Iterations = qEnvironmentVariableIntValue("LABELPACK_BENCH_ITERATIONS");
+    if (Iterations > 0)
+        Bench->Iterations(Iterations);
+    return Bench;
+}
+
 // One line of the table: Subject's time over Peer's, both benchmark names as
 // the run reports them.
 struct TRatio {

@@ -35,15 +35,19 @@ Qt::Alignment QtAlignment(TAlignment Alignment, TTextLayout Layout)
 }
 
 // Plain text, as every caption here is: a QLabel told so skips the rich-text
-// guess, the least a programmer would give it.
-std::unique_ptr<QLabel> PeerLabel(const QString& Text, const TFont& Font, QSize Size, Qt::Alignment Alignment)
+// guess, the least a programmer would give it. An opaque label fills its
+// background, so its peer does too, in the same colour.
+std::unique_ptr<QLabel> PeerLabel(const QString& Text, const TFont& Font, QSize Size, Qt::Alignment Alignment,
+                                  const TControl& Label)
 {
     auto Peer = std::make_unique<QLabel>(Text);
     Peer->setTextFormat(Qt::PlainText);
     Peer->setFont(Font.Handle());
     QPalette Palette = Peer->palette();
     Palette.setColor(QPalette::WindowText, ToQColor(Font.Color()));
+    Palette.setColor(QPalette::Window, ToQColor(Label.Color()));
     Peer->setPalette(Palette);
+    Peer->setAutoFillBackground((Label.ControlStyle() & csOpaque) != 0);
     Peer->setAlignment(Alignment);
     Peer->resize(Size);
     return Peer;
@@ -53,7 +57,13 @@ template <class TLabelClass>
 std::unique_ptr<QLabel> PeerOf(TLabelClass& Label)
 {
     return PeerLabel(Label.Caption(), Label.Font(), QSize(Label.Width(), Label.Height()),
-                     QtAlignment(Label.Alignment(), Label.Layout()));
+                     QtAlignment(Label.Alignment(), Label.Layout()), Label);
+}
+
+template <class F>
+void Register(const std::string& Name, F Body)
+{
+    Fixed(benchmark::RegisterBenchmark(Name.c_str(), Body));
 }
 
 // The label's widget painted, then its QLabel peer.
@@ -61,13 +71,13 @@ template <class TLabelClass>
 void RegisterPair(const char* Name, TLabelClass* TForm1::*Field)
 {
     const std::string Label = Name;
-    benchmark::RegisterBenchmark(Label.c_str(), [Field](benchmark::State& State) {
+    Register(Label, [Field](benchmark::State& State) {
         RenderLoop(State, *(Form->*Field)->Handle());
     });
-    benchmark::RegisterBenchmark((Label + "/PaintOnly").c_str(), [Field](benchmark::State& State) {
+    Register(Label + "/PaintOnly", [Field](benchmark::State& State) {
         PaintOnLoop(State, *(Form->*Field));
     });
-    benchmark::RegisterBenchmark((Label + "/QLabel").c_str(), [Field](benchmark::State& State) {
+    Register(Label + "/QLabel", [Field](benchmark::State& State) {
         const auto Peer = PeerOf(*(Form->*Field));
         RenderLoop(State, *Peer);
     });
@@ -83,7 +93,7 @@ void FileNameLabelQLabel(benchmark::State& State)
         PickedFile, [&Measure](const QString& S) { return Measure.TextWidth(S); }, Label.Width(),
         QLatin1Char('/'));
     const auto Peer = PeerLabel(Shown, Measure.Font(), QSize(Label.Width(), Label.Height()),
-                                QtAlignment(Label.Alignment(), Label.Layout()));
+                                QtAlignment(Label.Alignment(), Label.Layout()), Label);
     RenderLoop(State, *Peer);
 }
 
@@ -115,19 +125,19 @@ void RegisterAll()
     RegisterPair("VersionLabel", &TForm1::VersionLabel1);
     RegisterPair("SysInfoLabel", &TForm1::SysInfoLabel1);
 
-    benchmark::RegisterBenchmark("FileNameLabel", [](benchmark::State& State) {
+    Register("FileNameLabel", [](benchmark::State& State) {
         RenderLoop(State, *Form->FileNameLabel1->Handle());
     });
-    benchmark::RegisterBenchmark("FileNameLabel/PaintOnly",
+    Register("FileNameLabel/PaintOnly",
                                  [](benchmark::State& State) { PaintOnLoop(State, *Form->FileNameLabel1); });
-    benchmark::RegisterBenchmark("FileNameLabel/QLabel", FileNameLabelQLabel);
+    Register("FileNameLabel/QLabel", FileNameLabelQLabel);
 
-    benchmark::RegisterBenchmark("LedLabel", [](benchmark::State& State) {
+    Register("LedLabel", [](benchmark::State& State) {
         RenderLoop(State, *Form->LedLabel1->Handle());
     });
-    benchmark::RegisterBenchmark("LedLabel/PaintOnly",
+    Register("LedLabel/PaintOnly",
                                  [](benchmark::State& State) { PaintOnLoop(State, *Form->LedLabel1); });
-    benchmark::RegisterBenchmark("LedLabel/QLCDNumber", LedLabelQLCDNumber);
+    Register("LedLabel/QLCDNumber", LedLabelQLCDNumber);
 }
 
 std::vector<TRatio> Ratios()
