@@ -349,8 +349,6 @@ void PlainQtWindow(benchmark::State& State)
         StartPlainQtWindow(Fonts);
 }
 
-BENCHMARK(DemoWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainQtWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -368,5 +366,7 @@ int main(int argc, char** argv)
     // figures are those of a window made again.
     StartDemoWindow();
     StartPlainQtWindow(PeerFonts());
+    Fixed(benchmark::RegisterBenchmark("DemoWindow", DemoWindow))->Unit(benchmark::kMillisecond);
+    Fixed(benchmark::RegisterBenchmark("PlainQtWindow", PlainQtWindow))->Unit(benchmark::kMillisecond);
     return RunWithRatios({{"Demo window / plain Qt window start-up", "DemoWindow", "PlainQtWindow", 1.2}});
 }
