@@ -238,9 +238,7 @@ void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const 
     TBitmap Mask;
     Mask.Canvas().SetFont(Canvas.Font());
     Mask.Canvas().Font().SetColor(clBlack);
-    // Measured on the caller's canvas, in the same font: it has just measured
-    // this text, and a fresh canvas would shape it all over again.
-    const TSize Extent = Canvas.TextExtent(Text);
+    const TSize Extent = Mask.Canvas().TextExtent(Text);
     Mask.SetSize(Extent.cx, Extent.cy);
     Mask.Canvas().TextOut(0, 0, Text);
     Mask.SetMonochrome(true);
