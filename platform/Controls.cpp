@@ -60,10 +60,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QImage Image(size(), QImage::Format_ARGB32_Premultiplied);
-        Image.fill(Qt::transparent);
-        SafeCall([&] { FControl->PaintOn(Image); });
-        QPainter(this).drawImage(0, 0, Image);
+        // Kept from paint to paint: a large image made afresh each time may
+        // come as newly mapped memory, whose page faults cost more than the
+        // painting.
+        if (FImage.size() != size())
+            FImage = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        FImage.fill(Qt::transparent);
+        SafeCall([&] { FControl->PaintOn(FImage); });
+        QPainter(this).drawImage(0, 0, FImage);
     }
     void mousePressEvent(QMouseEvent* Event) override
     {
@@ -92,6 +96,7 @@ protected:
 private:
     TGraphicControl* FControl;
     bool FPressed = false;
+    QImage FImage;
 };
 
 }  // namespace
