@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace lp::bench {
 
 // Both sides start from a transparent image, as a paint event's target does.
@@ -75,6 +77,10 @@ struct TRatio {
 // aggregates are reported, the mean stands in.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal: a script reading the output wants plain
+    // lines, and the library's colour flag reaches only its own reporter.
+    TRatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& Runs) override
     {
         for (const Run& R : Runs) {
