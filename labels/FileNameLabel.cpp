@@ -42,10 +42,16 @@ void DropFirstFolder(QString& Folder, QChar Separator)
     if (Folder.startsWith(QLatin1Char('.')))
         Folder.remove(0, 4);
     const auto Next = Folder.indexOf(Separator);
-    if (Next >= 0)
-        Folder = Ellipsis(Separator) + Folder.mid(Next + 1);
-    else
+    if (Next < 0) {
         Folder.clear();
+    } else {
+        // Cut and put back at the front only: the string keeps its buffer
+        // and the rest of the path is not copied, so dropping every folder
+        // of a long path costs time in proportion to its length.
+        Folder.remove(0, Next + 1);
+        Folder.prepend(Separator);
+        Folder.prepend(QLatin1String("..."));
+    }
     if (Rooted)
         Folder.prepend(Separator);
 }
@@ -88,8 +94,14 @@ void TFileNameLabel::SetFileName(const QString& Value)
 
 QString TFileNameLabel::ShownFileName(const TCanvas& Canvas) const
 {
-    return FitFileName(
-        FFileName, [&Canvas](const QString& S) { return Canvas.TextWidth(S); }, Width(), QLatin1Char('/'));
+    const qreal PixelRatio = Canvas.Image() ? Canvas.Image()->devicePixelRatio() : 1;
+    if (FLastFit.FileName != FFileName || FLastFit.Width != Width() || !(FLastFit.Font == Canvas.Font().Handle())
+        || FLastFit.PixelRatio != PixelRatio) {
+        FLastFit = {FFileName, Width(), Canvas.Font().Handle(), PixelRatio,
+                    FitFileName(FFileName, [&Canvas](const QString& S) { return Canvas.TextWidth(S); }, Width(),
+                                QLatin1Char('/'))};
+    }
+    return FLastFit.Text;
 }
 
 QString TFileNameLabel::AccessibleName() const

@@ -53,6 +53,16 @@ private:
 
     QString FAbout;
     QString FFileName;
+    // The last shortening and what it was made for: a repaint with the same
+    // name, width and font shows it again without measuring.
+    struct TFit {
+        QString FileName;
+        int Width = -1;
+        QFont Font;
+        qreal PixelRatio = 0;
+        QString Text;
+    };
+    mutable TFit FLastFit;
 };
 
 }  // namespace lp

@@ -212,8 +212,10 @@ TComponent* TComponent::FindComponent(const QString& AName) const
 {
     if (AName.isEmpty())
         return nullptr;
+    // Names of another length never match, whatever their case: the cheap
+    // test first, as binding a form's fields looks up every name in turn.
     for (TComponent* C : FComponents)
-        if (C->FName.compare(AName, Qt::CaseInsensitive) == 0)
+        if (C->FName.size() == AName.size() && C->FName.compare(AName, Qt::CaseInsensitive) == 0)
             return C;
     return nullptr;
 }

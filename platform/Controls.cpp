@@ -81,21 +81,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!FControl)
+            return;
         // At the ratio of the surface actually painted (the screen's backing
         // store, or a grab's pixmap), so each logical pixel gets its own
         // device pixels instead of being stretched afterwards. A fractional
         // ratio paints at the next whole one and Qt scales the image down.
         QPainter Painter(this);
-        const int Scale = DeviceScale(Painter.paintEngine()->paintDevice()->devicePixelRatio());
-        QImage Image(size() * Scale, QImage::Format_ARGB32_Premultiplied);
-        Image.setDevicePixelRatio(Scale);
-        Image.fill(Qt::transparent);
-        SafeCall([&] { FControl->PaintOn(Image); });
+        const qreal SurfaceRatio = Painter.paintEngine()->paintDevice()->devicePixelRatio();
+        const int Scale = DeviceScale(SurfaceRatio);
+        // Kept from paint to paint: a large image made afresh each time may
+        // come as newly mapped memory, whose page faults cost more than the
+        // painting.
+        if (FImage.size() != size() * Scale)
+            FImage = QImage(size() * Scale, QImage::Format_ARGB32_Premultiplied);
+        FImage.setDevicePixelRatio(Scale);
+        FImage.fill(Qt::transparent);
+        SafeCall([&] { FControl->PaintOn(FImage); });
         // Scaling down without smoothing would drop whole rows and columns,
         // and with them one-pixel lines and glyph stems.
-        if (Scale != Painter.paintEngine()->paintDevice()->devicePixelRatio())
+        if (Scale != SurfaceRatio)
             Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        Painter.drawImage(0, 0, Image);
+        Painter.drawImage(0, 0, FImage);
     }
     void mousePressEvent(QMouseEvent* Event) override
     {
@@ -130,6 +137,7 @@ private:
 
     TGraphicControl* FControl;
     bool FPressed = false;
+    QImage FImage;
 };
 
 // ------------------------------------------------------------ error display

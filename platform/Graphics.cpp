@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace lp {
@@ -352,10 +353,15 @@ bool TCanvas::FillDeviceRect(const TRect& R, uint32_t Pixel)
     const QRect Area = DeviceRect(R, FScale, FImage->rect());
     if (Area.isEmpty())
         return false;
-    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-        auto* Line = reinterpret_cast<QRgb*>(FImage->scanLine(Y));
-        std::fill(Line + Area.left(), Line + Area.right() + 1, Pixel);
-    }
+    // One row filled pixel by pixel, the others copied from it: a block copy
+    // is many times faster than a store per pixel.
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
+    auto* First = reinterpret_cast<QRgb*>(Bits + Area.top() * Stride) + Area.left();
+    std::fill(First, First + Area.width(), Pixel);
+    const size_t RowBytes = static_cast<size_t>(Area.width()) * sizeof(QRgb);
+    for (int Y = Area.top() + 1; Y <= Area.bottom(); ++Y)
+        std::memcpy(reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left(), First, RowBytes);
     return true;
 }
 
@@ -442,12 +448,17 @@ void TCanvas::LineTo(int X, int Y)
     const int SX = X0 < X ? 1 : -1;
     const int SY = Y0 < Y ? 1 : -1;
     int Err = DX + DY;
-    const QRect Bounds = FImage->rect();
+    // The image's bits fetched once: a call per pixel costs more than the
+    // pixel store.
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
+    const int Width = FImage->width();
+    const int Height = FImage->height();
     while (X0 != X || Y0 != Y) {
         if (FScale > 1)
             FillDeviceRect(Rect(X0, Y0, X0 + 1, Y0 + 1), Pixel);
-        else if (Bounds.contains(X0, Y0))
-            reinterpret_cast<QRgb*>(FImage->scanLine(Y0))[X0] = Pixel;
+        else if (X0 >= 0 && X0 < Width && Y0 >= 0 && Y0 < Height)
+            reinterpret_cast<QRgb*>(Bits + Y0 * Stride)[X0] = Pixel;
         const int E2 = 2 * Err;
         if (E2 >= DY) {
             Err += DY;
@@ -754,11 +765,18 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
     const int LineHeight = Metrics.height();
     const std::vector<TextLine> Lines = LayOut(Metrics, Text, R, Flags);
     const int Height = LineHeight * static_cast<int>(Lines.size());
+    // A line without tabs through the canvas, which keeps the last width it
+    // measured: a label measures its caption, then draws it, and the second
+    // measuring is free.
+    const auto Width = [&](const QString& Line) {
+        return TabWidth > 0 && Line.contains(QLatin1Char('\t')) ? LineWidth(Metrics, Line, TabWidth)
+                                                                 : Canvas.TextWidth(Line);
+    };
 
     if (Flags & DT_CALCRECT) {
         int Widest = 0;
         for (const TextLine& Line : Lines)
-            Widest = std::max(Widest, LineWidth(Metrics, Line.Text, TabWidth));
+            Widest = std::max(Widest, Width(Line.Text));
         R.Right = R.Left + Widest;
         R.Bottom = R.Top + Height;
         return Height;
@@ -777,12 +795,12 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
         | ((Flags & DT_RTLREADING) ? int(Qt::TextForceRightToLeft) : 0);
     int Y = R.Top;
     for (const TextLine& Line : Lines) {
-        const int Width = LineWidth(Metrics, Line.Text, TabWidth);
+        const int LineW = Width(Line.Text);
         int X = R.Left;
         if (Flags & DT_RIGHT)
-            X = R.Right - Width;
+            X = R.Right - LineW;
         else if (Flags & DT_CENTER)
-            X = R.Left + (R.Width() - Width) / 2;
+            X = R.Left + (R.Width() - LineW) / 2;
         if (TabWidth > 0 && Line.Text.contains(QLatin1Char('\t'))) {
             int Offset = 0;
             const QStringList Pieces = Line.Text.split(QLatin1Char('\t'));
@@ -794,7 +812,7 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
                     Offset = (Offset / TabWidth + 1) * TabWidth;
             }
         } else {
-            P.drawText(QRect(X, Y, Width + 1, LineHeight), TextFlags, Line.Text);
+            P.drawText(QRect(X, Y, LineW + 1, LineHeight), TextFlags, Line.Text);
         }
         for (int A : Line.Accels) {
             const int Left = X + LineWidth(Metrics, Line.Text.left(A), TabWidth);

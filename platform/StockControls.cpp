@@ -381,20 +381,8 @@ TPageControl::TTabLayout TPageControl::LayoutTabs() const
     // the whole caption showing; as low as the desktop's tabs, so the pages
     // keep the height the stored forms were laid out for.
     const QWidget* Header = FHeader ? static_cast<const QWidget*>(FHeader) : Handle();
-    QStyleOptionTab Option;
-    Option.initFrom(Header);
-    Option.shape = QTabBar::RoundedNorth;
-    const QStyle* Style = Header->style();
-    const int HSpace = Style->pixelMetric(QStyle::PM_TabBarTabHSpace, &Option, Header);
-    TCanvas Canvas;
-    Canvas.SetFont(Font());
-    const int TabHeight = Canvas.TextHeight(QStringLiteral("0")) + TabVSpace;
-    std::vector<int> Widths;
-    for (TTabSheet* Page : FPages) {
-        Option.text = Page->Caption();
-        const QSize Content(Canvas.TextWidth(StripAccelChars(Page->Caption())) + HSpace, TabHeight);
-        Widths.push_back(Style->sizeFromContents(QStyle::CT_TabBarTab, &Option, Content, Header).width());
-    }
+    int TabHeight = 0;
+    const std::vector<int>& Widths = TabWidths(Header->style(), TabHeight);
 
     // Rows as [first, end) ranges of tabs, filled greedily.
     std::vector<std::pair<int, int>> Rows;
@@ -448,6 +436,35 @@ TPageControl::TTabLayout TPageControl::LayoutTabs() const
     Layout.Rows = RowCount;
     Layout.Height = HeaderMargin + std::max(1, RowCount) * TabHeight;
     return Layout;
+}
+
+const std::vector<int>& TPageControl::TabWidths(const QStyle* Style, int& TabHeight) const
+{
+    // Every page added, every caption read from a form and every resize lays
+    // the tabs out again, and measuring each caption is the dear part.
+    QStringList Captions;
+    for (TTabSheet* Page : FPages)
+        Captions.append(Page->Caption());
+    TTabMeasure& M = FTabMeasure;
+    if (M.Style == Style && M.Captions == Captions && M.Font == Font().Handle()) {
+        TabHeight = M.Height;
+        return M.Widths;
+    }
+    const QWidget* Header = FHeader ? static_cast<const QWidget*>(FHeader) : Handle();
+    QStyleOptionTab Option;
+    Option.initFrom(Header);
+    Option.shape = QTabBar::RoundedNorth;
+    const int HSpace = Style->pixelMetric(QStyle::PM_TabBarTabHSpace, &Option, Header);
+    TCanvas Canvas;
+    Canvas.SetFont(Font());
+    M = {Captions, Font().Handle(), Style, Canvas.TextHeight(QStringLiteral("0")) + TabVSpace, {}};
+    for (const QString& Caption : Captions) {
+        Option.text = Caption;
+        const QSize Content(Canvas.TextWidth(StripAccelChars(Caption)) + HSpace, M.Height);
+        M.Widths.push_back(Style->sizeFromContents(QStyle::CT_TabBarTab, &Option, Content, Header).width());
+    }
+    TabHeight = M.Height;
+    return M.Widths;
 }
 
 TRect TPageControl::TabRect(int Index) const { return LayoutTabs().Tabs.at(static_cast<size_t>(Index)); }

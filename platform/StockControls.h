@@ -20,6 +20,7 @@
 class QButtonGroup;
 class QComboBox;
 class QRadioButton;
+class QStyle;
 class QToolButton;
 
 namespace lp {
@@ -119,6 +120,9 @@ private:
         int Height = 0;
     };
     TTabLayout LayoutTabs() const;
+    // Each tab's width and the tabs' height, measured again only when a
+    // caption, the font or the style differs from the last measuring.
+    const std::vector<int>& TabWidths(const QStyle* Style, int& TabHeight) const;
     void InsertPage(TTabSheet* Page);
     void RemovePage(TTabSheet* Page);
     // Puts header, page area and sheets where the current size and tabs say.
@@ -133,6 +137,14 @@ private:
     TNotifyEvent FOnChange;
     TTabHeader* FHeader = nullptr;
     QWidget* FPageArea = nullptr;
+    struct TTabMeasure {
+        QStringList Captions;
+        QFont Font;
+        const QStyle* Style = nullptr;
+        int Height = 0;
+        std::vector<int> Widths;
+    };
+    mutable TTabMeasure FTabMeasure;
 };
 
 // --------------------------------------------------------------- radio group

@@ -14,9 +14,11 @@ std::optional<int> TEnumInfo::Ordinal(const QString& Ident) const
 
 const TPropInfo* TClassInfo::Find(const QString& PropName) const
 {
+    // A name of another length never matches, whatever its case: the cheap
+    // test first, as reading a form looks up every stored property here.
     for (const TClassInfo* C = this; C; C = C->Parent)
         for (const TPropInfo& P : C->Props)
-            if (P.Name.compare(PropName, Qt::CaseInsensitive) == 0)
+            if (P.Name.size() == PropName.size() && P.Name.compare(PropName, Qt::CaseInsensitive) == 0)
                 return &P;
     return nullptr;
 }

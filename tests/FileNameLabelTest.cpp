@@ -220,6 +220,31 @@ TEST_F(FileNameLabelTest, DrawsTheFittedTextInTheCanvasFont)
     }
 }
 
+// The label keeps its last shortening between paints; a new name or a
+// different canvas font must not show the old one.
+TEST_F(FileNameLabelTest, ShortensAgainAfterANewNameOrCanvasFont)
+{
+    Label->SetWidth(DefaultWidth(QStringLiteral("/.../docs/a.txt")));
+    Label->SetFileName(QStringLiteral("/home/user/docs/a.txt"));
+    PaintControl(*Label);
+    Label->SetFileName(QStringLiteral("/home/user/docs/b.txt"));
+    EXPECT_EQ(PaintControl(*Label), Reference(QStringLiteral("/.../docs/b.txt"), DT_LEFT | DT_NOPREFIX));
+
+    // Twice as high, the same folders no longer fit.
+    Label->Canvas().Font().SetHeight(2 * Label->Canvas().Font().Height());
+    const QImage Painted = PaintControl(*Label);
+    QImage Expected(Label->Width(), Label->Height(), QImage::Format_ARGB32_Premultiplied);
+    Expected.fill(ToQColor(clYellow));
+    TCanvas Canvas;
+    Canvas.Font().SetHeight(Label->Canvas().Font().Height());
+    Canvas.Attach(&Expected);
+    TRect R = Rect(0, 0, Expected.width(), Expected.height());
+    Canvas.Brush().Style = TBrushStyle::bsClear;
+    DrawText(Canvas, QStringLiteral("b.txt"), R, DT_LEFT | DT_NOPREFIX);
+    Canvas.Detach();
+    EXPECT_EQ(Painted, Expected);
+}
+
 TEST_F(FileNameLabelTest, NameWiderThanTheLabelIsClipped)
 {
     Label->SetWidth(40);

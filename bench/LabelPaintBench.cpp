@@ -1,0 +1,176 @@
+// Painting each of the nine labels as the demo window has them (read from its
+// description, so caption, font, size and colours are the stored ones)
+// against a QLabel showing the same text in the same font and size, and the
+// LED label against a QLCDNumber showing the same digits. Each side is a
+// widget painted into an image: for a label that is its host widget, which
+// paints the control into an image of its own and copies that over.
+#include "BenchSupport.h"
+
+#include "Unit1.h"
+
+#include <QLCDNumber>
+#include <QLabel>
+
+#include <functional>
+#include <memory>
+
+using namespace lp;
+using namespace lp::bench;
+
+namespace {
+
+TForm1* Form = nullptr;
+
+// A path the way the open dialog gives one: too wide for the demo's file name
+// label, so painting shortens it.
+const QString PickedFile = QStringLiteral("/home/user/Documents/Projects/LabelPack/demo/Unit1.form");
+
+Qt::Alignment QtAlignment(TAlignment Alignment, TTextLayout Layout)
+{
+    const Qt::Alignment Across = Alignment == taCenter         ? Qt::AlignHCenter
+                                 : Alignment == taRightJustify ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
+    const Qt::Alignment Down = Layout == tlCenter ? Qt::AlignVCenter : Layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+    return Across | Down;
+}
+
+// Plain text, as every caption here is: a QLabel told so skips the rich-text
+// guess, the least a programmer would give it. An opaque label fills its
+// background, so its peer does too, in the same colour.
+std::unique_ptr<QLabel> PeerLabel(const QString& Text, const TFont& Font, QSize Size, Qt::Alignment Alignment,
+                                  const TControl& Label)
+{
+    auto Peer = std::make_unique<QLabel>(Text);
+    Peer->setTextFormat(Qt::PlainText);
+    Peer->setFont(Font.Handle());
+    QPalette Palette = Peer->palette();
+    Palette.setColor(QPalette::WindowText, ToQColor(Font.Color()));
+    Palette.setColor(QPalette::Window, ToQColor(Label.Color()));
+    Peer->setPalette(Palette);
+    Peer->setAutoFillBackground((Label.ControlStyle() & csOpaque) != 0);
+    Peer->setAlignment(Alignment);
+    Peer->resize(Size);
+    return Peer;
+}
+
+template <class TLabelClass>
+std::unique_ptr<QLabel> PeerOf(TLabelClass& Label)
+{
+    return PeerLabel(Label.Caption(), Label.Font(), QSize(Label.Width(), Label.Height()),
+                     QtAlignment(Label.Alignment(), Label.Layout()), Label);
+}
+
+template <class F>
+void Register(const std::string& Name, F Body)
+{
+    Fixed(benchmark::RegisterBenchmark(Name.c_str(), Body));
+}
+
+// The label's widget painted, then its QLabel peer.
+template <class TLabelClass>
+void RegisterPair(const char* Name, TLabelClass* TForm1::*Field)
+{
+    const std::string Label = Name;
+    Register(Label, [Field](benchmark::State& State) {
+        RenderLoop(State, *(Form->*Field)->Handle());
+    });
+    Register(Label + "/PaintOnly", [Field](benchmark::State& State) {
+        PaintOnLoop(State, *(Form->*Field));
+    });
+    Register(Label + "/QLabel", [Field](benchmark::State& State) {
+        const auto Peer = PeerOf(*(Form->*Field));
+        RenderLoop(State, *Peer);
+    });
+}
+
+// The file name label draws in its canvas's font, not its Font, and shows the
+// path shortened to its width: the peer shows that same shortened text.
+void FileNameLabelQLabel(benchmark::State& State)
+{
+    TFileNameLabel& Label = *Form->FileNameLabel1;
+    TCanvas Measure;
+    const QString Shown = FitFileName(
+        PickedFile, [&Measure](const QString& S) { return Measure.TextWidth(S); }, Label.Width(),
+        QLatin1Char('/'));
+    const auto Peer = PeerLabel(Shown, Measure.Font(), QSize(Label.Width(), Label.Height()),
+                                QtAlignment(Label.Alignment(), Label.Layout()), Label);
+    RenderLoop(State, *Peer);
+}
+
+// Same digits, filled segments in the label's colours, no frame.
+void LedLabelQLCDNumber(benchmark::State& State)
+{
+    TLedLabel& Label = *Form->LedLabel1;
+    const QString Digits = QString::number(Label.Value());
+    QLCDNumber Peer(static_cast<int>(Digits.size()));
+    Peer.setFrameStyle(QFrame::NoFrame);
+    Peer.setSegmentStyle(QLCDNumber::Filled);
+    QPalette Palette = Peer.palette();
+    Palette.setColor(QPalette::Window, ToQColor(Label.BackGroundColor()));
+    Palette.setColor(QPalette::WindowText, ToQColor(Label.DigitColor()));
+    Peer.setPalette(Palette);
+    Peer.setAutoFillBackground(true);
+    Peer.display(Digits);
+    Peer.resize(Label.Width(), Label.Height());
+    RenderLoop(State, Peer);
+}
+
+void RegisterAll()
+{
+    RegisterPair("Label3D", &TForm1::Label3D1);
+    RegisterPair("BevelLabel", &TForm1::BevelLabel1);
+    RegisterPair("LinkLabel", &TForm1::LinkLabel1);
+    RegisterPair("GradientLabel", &TForm1::GradientLabel1);
+    RegisterPair("DateTimeLabel", &TForm1::DateTimeLabel1);
+    RegisterPair("VersionLabel", &TForm1::VersionLabel1);
+    RegisterPair("SysInfoLabel", &TForm1::SysInfoLabel1);
+
+    Register("FileNameLabel", [](benchmark::State& State) {
+        RenderLoop(State, *Form->FileNameLabel1->Handle());
+    });
+    Register("FileNameLabel/PaintOnly",
+                                 [](benchmark::State& State) { PaintOnLoop(State, *Form->FileNameLabel1); });
+    Register("FileNameLabel/QLabel", FileNameLabelQLabel);
+
+    Register("LedLabel", [](benchmark::State& State) {
+        RenderLoop(State, *Form->LedLabel1->Handle());
+    });
+    Register("LedLabel/PaintOnly",
+                                 [](benchmark::State& State) { PaintOnLoop(State, *Form->LedLabel1); });
+    Register("LedLabel/QLCDNumber", LedLabelQLCDNumber);
+}
+
+std::vector<TRatio> Ratios()
+{
+    std::vector<TRatio> Table;
+    const auto Add = [&Table](const std::string& Name, const std::string& Peer, double Aim) {
+        Table.push_back({Name + " / " + Peer + " paint", Name, Name + "/" + Peer, Aim});
+        Table.push_back({Name + " (Paint only) / " + Peer, Name + "/PaintOnly", Name + "/" + Peer, Aim});
+    };
+    Add("Label3D", "QLabel", 1.5);
+    Add("BevelLabel", "QLabel", 1.5);
+    Add("LinkLabel", "QLabel", 1.5);
+    Add("GradientLabel", "QLabel", 3.0);
+    Add("LedLabel", "QLCDNumber", 1.0);
+    Add("DateTimeLabel", "QLabel", 1.5);
+    Add("FileNameLabel", "QLabel", 1.5);
+    Add("VersionLabel", "QLabel", 1.5);
+    Add("SysInfoLabel", "QLabel", 1.5);
+    return Table;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication Application(argc, argv);
+    RegisterDemoClasses();
+    Form = Application.CreateForm<TForm1>();
+    Form->FileNameLabel1->SetFileName(PickedFile);
+    RegisterAll();
+    return RunWithRatios(Ratios());
+}
