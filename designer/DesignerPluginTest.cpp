@@ -74,7 +74,7 @@ TEST_F(DesignerPlugin, OffersTheNineLabelsInOneGroupWithTheirPalettePictures)
         ASSERT_NE(W, nullptr);
         EXPECT_EQ(W->group(), QStringLiteral("LabelPack"));
         EXPECT_FALSE(W->isContainer());
-        EXPECT_EQ(W->includeFile(), QStringLiteral("LabelWidgets.h"));
+        EXPECT_EQ(W->includeFile(), QStringLiteral("labelpack/LabelWidgets.h"));
         EXPECT_TRUE(W->domXml().contains(QStringLiteral("class=\"%1\"").arg(W->name())));
         const QIcon Icon = W->icon();
         ASSERT_FALSE(Icon.isNull());

@@ -45,7 +45,9 @@ QString TLabelWidgetPlugin::name() const { return QString::fromLatin1(FEntry.Cla
 QString TLabelWidgetPlugin::group() const { return QStringLiteral("LabelPack"); }
 QString TLabelWidgetPlugin::toolTip() const { return QString::fromLatin1(FEntry.ToolTip); }
 QString TLabelWidgetPlugin::whatsThis() const { return toolTip(); }
-QString TLabelWidgetPlugin::includeFile() const { return QStringLiteral("LabelWidgets.h"); }
+// As an installed program includes it: the library's headers sit in
+// include/labelpack/.
+QString TLabelWidgetPlugin::includeFile() const { return QStringLiteral("labelpack/LabelWidgets.h"); }
 
 QIcon TLabelWidgetPlugin::icon() const
 {
