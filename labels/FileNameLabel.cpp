@@ -1,6 +1,7 @@
 #include "FileNameLabel.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lp {
 
@@ -56,22 +57,98 @@ void DropFirstFolder(QString& Folder, QChar Separator)
         Folder.prepend(Separator);
 }
 
+namespace {
+
+bool CanShorten(const TPathParts& Parts) { return !Parts.Folder.isEmpty() || !Parts.Drive.isEmpty(); }
+
+// The next text to try after Parts.
+void Shorten(TPathParts& Parts, QChar Separator)
+{
+    if (Parts.Folder == Separator + Ellipsis(Separator)) {
+        Parts.Drive.clear();
+        Parts.Folder = Ellipsis(Separator);
+    } else if (Parts.Folder.isEmpty()) {
+        Parts.Drive.clear();
+    } else {
+        DropFirstFolder(Parts.Folder, Separator);
+    }
+}
+
+QString Joined(const TPathParts& Parts) { return Parts.Drive + Parts.Folder + Parts.Name; }
+
+// Texts tried one by one before bisecting: a path that fits after a drop or
+// two, the usual case, costs no more measurements than walking would.
+constexpr qsizetype WalkedTails = 6;
+
+}  // namespace
+
 QString FitFileName(const QString& Path, const TTextMeasure& Width, int MaxWidth, QChar Separator)
 {
     TPathParts Parts = SplitPath(Path, Separator);
-    const QString RootedEllipsis = Separator + Ellipsis(Separator);
-    QString Result = Path;
     // Only the width decides: a network path grows at its first pass.
-    while ((!Parts.Folder.isEmpty() || !Parts.Drive.isEmpty()) && Width(Result) > MaxWidth) {
-        if (Parts.Folder == RootedEllipsis) {
-            Parts.Drive.clear();
-            Parts.Folder = Ellipsis(Separator);
-        } else if (Parts.Folder.isEmpty()) {
-            Parts.Drive.clear();
-        } else {
-            DropFirstFolder(Parts.Folder, Separator);
+    if (!CanShorten(Parts) || Width(Path) <= MaxWidth)
+        return Path;
+    Shorten(Parts, Separator);
+
+    // After the first pass the folder part is "...\" (after a leading
+    // separator if the path had one) and a tail of the folders, and each
+    // pass drops the tail's first folder. Every text from here on only
+    // loses characters, so none is wider than the one before it, and the
+    // first that fits is found by searching the tails (a few in turn, then a
+    // gallop and a bisection) with a logarithmic number of measurements:
+    // measuring each tail in turn would measure the whole remaining path
+    // once per folder.
+    const QString Head = Parts.Folder.startsWith(Separator) ? Separator + Ellipsis(Separator) : Ellipsis(Separator);
+    if (Parts.Folder.startsWith(Head)) {
+        const QString Tails = Parts.Folder.mid(Head.size());
+        // Where each tail starts: the whole, then after each separator.
+        std::vector<qsizetype> Starts{0};
+        for (qsizetype I = 0; I < Tails.size(); ++I) {
+            if (Tails.at(I) == Separator)
+                Starts.push_back(I + 1);
         }
-        Result = Parts.Drive + Parts.Folder + Parts.Name;
+        const auto Candidate = [&](qsizetype Tail) {
+            QString Text = Parts.Drive + Head;
+            Text += QStringView(Tails).mid(Starts[static_cast<size_t>(Tail)]);
+            return Text + Parts.Name;
+        };
+        const auto Fits = [&](qsizetype Tail) { return Width(Candidate(Tail)) <= MaxWidth; };
+        const auto Count = static_cast<qsizetype>(Starts.size());
+        qsizetype First = 0;
+        while (First < std::min(Count, WalkedTails) && !Fits(First))
+            ++First;
+        if (First == WalkedTails && First < Count && !Fits(Count - 1)) {
+            First = Count;  // not even the shortest tail fits
+        } else if (First == WalkedTails && First < Count) {
+            // Galloping back from the shortest tail, then bisecting: the
+            // texts measured are the short ones near the text that fits,
+            // which on a narrow label is far down the path.
+            qsizetype Fitting = Count - 1;
+            qsizetype Step = 1;
+            while (Fitting - Step >= First && Fits(Fitting - Step)) {
+                Fitting -= Step;
+                Step *= 2;
+            }
+            First = std::max(First, Fitting - Step + 1);  // too wide below it
+            while (First < Fitting) {
+                const qsizetype Middle = First + (Fitting - First) / 2;
+                if (Fits(Middle))
+                    Fitting = Middle;
+                else
+                    First = Middle + 1;
+            }
+        }
+        if (First < Count)
+            return Candidate(First);
+        // Then the drive and the periods go, a few passes at most.
+        Parts.Folder = Head + Tails.mid(Starts.back());
+        Shorten(Parts, Separator);
+    }
+
+    QString Result = Joined(Parts);
+    while (CanShorten(Parts) && Width(Result) > MaxWidth) {
+        Shorten(Parts, Separator);
+        Result = Joined(Parts);
     }
     return Result;
 }

@@ -21,7 +21,8 @@ void DropFirstFolder(QString& Folder, QChar Separator);
 // folders give way to "..." one by one, then (with "\\" only) the drive, then
 // the periods, leaving the name part alone, which may still be too wide. With
 // "\\" a drive ("C:") is kept until only periods are left after it, and a
-// colon also ends the folder part.
+// colon also ends the folder part. Width must not grow when characters are
+// taken out of a text: the shortenings are bisected, not all measured.
 QString FitFileName(const QString& Path, const TTextMeasure& Width, int MaxWidth, QChar Separator);
 
 class TFileNameLabel : public TCustomLabel {

@@ -205,6 +205,22 @@ void TGradientLabel::MeasureCaption(TRect& R)
     R.Bottom = R.Top + Extent.cy;
 }
 
+namespace {
+
+// DrawGradientText through the given mask and work bitmaps.
+void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
+                             TBitmap& Work);
+
+}  // namespace
+
+// A repaint at the same size allocates nothing, and the mask keeps the font
+// it was given.
+struct TGradientLabel::TScratch {
+    TBitmap Pattern;
+    TBitmap Mask;
+    TBitmap Work;
+};
+
 void TGradientLabel::Paint()
 {
     TCanvas& Surface = Canvas();
@@ -223,24 +239,39 @@ void TGradientLabel::Paint()
         Surface.TextOut(X + Shift.X, Y + Shift.Y, Text);
     }
     // The bands span the caption, not the control, whatever the alignment.
-    TBitmap Pattern;
+    if (!FScratch)
+        FScratch = std::make_unique<TScratch>();
+    TBitmap& Pattern = FScratch->Pattern;
     Pattern.SetScale(Surface.Scale());
     Pattern.SetSize(Extent.cx, Extent.cy);
     DrawGradient(Pattern.Canvas(), Extent.cx, Extent.cy);
-    DrawGradientText(Surface, X, Y, Text, Pattern);
+    DrawGradientTextThrough(Surface, X, Y, Text, Pattern, FScratch->Mask, FScratch->Work);
 }
 
 void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern)
 {
+    TBitmap Mask;
+    TBitmap Work;
+    DrawGradientTextThrough(Canvas, X, Y, Text, Pattern, Mask, Work);
+}
+
+namespace {
+
+void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
+                             TBitmap& Work)
+{
     // Black glyphs on white: the brush of a fresh canvas is solid white. The
     // mask becomes one-bit after the text is in: unsmoothed glyphs are pure
     // black already, so one pass gives the same mask as a pass after every
-    // drawing step would, at half the cost.
-    TBitmap Mask;
+    // drawing step would, at half the cost. Every pixel of both bitmaps is
+    // drawn anew, so bitmaps of an earlier paint serve as well as new ones.
+    Mask.SetMonochrome(false);
     Mask.SetScale(Canvas.Scale());
     Mask.Canvas().SetFont(Canvas.Font());
     Mask.Canvas().Font().SetColor(clBlack);
-    const TSize Extent = Mask.Canvas().TextExtent(Text);
+    // Measured in the caller's canvas: the same font, the same measuring
+    // device, and the caption's width is likely kept there already.
+    const TSize Extent = Canvas.TextExtent(Text);
     Mask.SetSize(Extent.cx, Extent.cy);
     Mask.Canvas().TextOut(0, 0, Text);
     Mask.SetMonochrome(true);
@@ -249,10 +280,10 @@ void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const 
     // glyphs, the background untouched outside them.
     const TRect Cell = Rect(0, 0, Extent.cx, Extent.cy);
     const TRect Target = Rect(X, Y, X + Extent.cx, Y + Extent.cy);
-    TBitmap Work;
     Work.SetScale(Canvas.Scale());
     Work.SetSize(Extent.cx, Extent.cy);
     TCanvas& Surface = Work.Canvas();
+    Surface.SetCopyMode(cmSrcCopy);
     Surface.CopyRect(Cell, Canvas, Target);
     Surface.SetCopyMode(cmSrcInvert);
     Surface.StretchDraw(Cell, Pattern);
@@ -266,6 +297,8 @@ void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const 
     Canvas.CopyRect(Target, Surface, Cell);
     Canvas.SetCopyMode(Mode);
 }
+
+}  // namespace
 
 // ----------------------------------------------------------------- published
 

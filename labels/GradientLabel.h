@@ -141,6 +141,9 @@ private:
     std::unique_ptr<TShadowProps> FShadowProps;
     std::unique_ptr<TGradient> FGradient;
     bool FShadow = false;
+    // The bitmaps a paint draws through, kept for the next one.
+    struct TScratch;
+    std::unique_ptr<TScratch> FScratch;
 };
 
 // Draws Text as one line with its text cell's top-left at (X, Y), the glyphs

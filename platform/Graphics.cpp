@@ -168,7 +168,11 @@ void TFont::SetColor(TColor Value)
     if (Value == FColor)
         return;
     FColor = Value;
-    Changed();
+    // The colour is no part of the Qt font: keeping the handle keeps the
+    // glyph engine Qt found for it, which a new handle looks up again at its
+    // first measurement or drawing.
+    if (FOnChange)
+        FOnChange(this);
 }
 
 void TFont::SetCharset(TFontCharset Value)
@@ -190,12 +194,18 @@ void TFont::Assign(const TPersistent* Source)
     if (const auto* Font = dynamic_cast<const TFont*>(Source)) {
         if (SameAs(*Font))
             return;
+        const bool SameFace = FName == Font->FName && FHeight == Font->FHeight && FStyle == Font->FStyle;
         FName = Font->FName;
         FHeight = Font->FHeight;
         FStyle = Font->FStyle;
         FColor = Font->FColor;
         FCharset = Font->FCharset;
-        Changed();
+        // The Qt font depends on the face alone. Sharing the source's handle
+        // shares the glyph engine Qt found for it.
+        if (!SameFace || !FHandle)
+            FHandle = Font->FHandle;
+        if (FOnChange)
+            FOnChange(this);
         return;
     }
     TPersistent::Assign(Source);

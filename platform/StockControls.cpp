@@ -100,10 +100,8 @@ protected:
         P.fillRect(rect(), Face);
         const QFontMetrics Metrics(font());
         const QRect Frame = rect().adjusted(0, Metrics.height() / 2, -1, -1);
-        P.setPen(ToQColor(clBtnShadow));
-        P.drawRect(Frame.adjusted(0, 0, -1, -1));
-        P.setPen(ToQColor(clBtnHighlight));
-        P.drawRect(Frame.adjusted(1, 1, 0, 0));
+        Outline(P, Frame.adjusted(0, 0, -1, -1), ToQColor(clBtnShadow));
+        Outline(P, Frame.adjusted(1, 1, 0, 0), ToQColor(clBtnHighlight));
         if (title().isEmpty())
             return;
         const QRect Caption(6, 0, Metrics.horizontalAdvance(title()) + 4, Metrics.height());
@@ -113,6 +111,25 @@ protected:
     }
 
 private:
+    // The pixels drawRect strokes with a one-pixel pen, from Left to
+    // Left + width and Top to Top + height, as four filled lines: stroking
+    // goes through the path rasterizer and costs many times a fill. Empty
+    // or scaled rectangles are left to drawRect.
+    static void Outline(QPainter& P, const QRect& R, const QColor& Color)
+    {
+        if (R.width() < 1 || R.height() < 1 || !P.deviceTransform().isIdentity()) {
+            P.setPen(Color);
+            P.drawRect(R);
+            return;
+        }
+        const int Right = R.left() + R.width();
+        const int Bottom = R.top() + R.height();
+        P.fillRect(QRect(QPoint(R.left(), R.top()), QPoint(Right, R.top())), Color);
+        P.fillRect(QRect(QPoint(R.left(), Bottom), QPoint(Right, Bottom)), Color);
+        P.fillRect(QRect(QPoint(R.left(), R.top()), QPoint(R.left(), Bottom)), Color);
+        P.fillRect(QRect(QPoint(Right, R.top()), QPoint(Right, Bottom)), Color);
+    }
+
     const TControl* FControl = nullptr;
 };
 
@@ -457,8 +474,16 @@ const std::vector<int>& TPageControl::TabWidths(const QStyle* Style, int& TabHei
     const int HSpace = Style->pixelMetric(QStyle::PM_TabBarTabHSpace, &Option, Header);
     TCanvas Canvas;
     Canvas.SetFont(Font());
+    // A caption measured before in the same font and style keeps its width:
+    // a form's pages get their captions one by one, each a new layout.
+    const TTabMeasure Before = M.Style == Style && M.Font == Font().Handle() ? std::move(M) : TTabMeasure();
     M = {Captions, Font().Handle(), Style, Canvas.TextHeight(QStringLiteral("0")) + TabVSpace, {}};
     for (const QString& Caption : Captions) {
+        const auto Known = std::find(Before.Captions.cbegin(), Before.Captions.cend(), Caption);
+        if (Known != Before.Captions.cend() && Before.Height == M.Height) {
+            M.Widths.push_back(Before.Widths[static_cast<size_t>(Known - Before.Captions.cbegin())]);
+            continue;
+        }
         Option.text = Caption;
         const QSize Content(Canvas.TextWidth(StripAccelChars(Caption)) + HSpace, M.Height);
         M.Widths.push_back(Style->sizeFromContents(QStyle::CT_TabBarTab, &Option, Content, Header).width());

@@ -1,6 +1,9 @@
 #include "TypInfo.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace lp {
 
@@ -12,16 +15,54 @@ std::optional<int> TEnumInfo::Ordinal(const QString& Ident) const
     return std::nullopt;
 }
 
-const TPropInfo* TClassInfo::Find(const QString& PropName) const
+namespace {
+
+// Case-insensitive keys without folding a copy of the name at each lookup.
+// Equal names (as compared below) hash alike: each UTF-16 unit is folded as
+// the comparison folds it, and surrogates, which fold only within their own
+// plane, are left out.
+struct TFoldedHash {
+    size_t operator()(const QString& Name) const
+    {
+        size_t Hash = static_cast<size_t>(Name.size());
+        for (const QChar C : Name) {
+            if (!C.isSurrogate())
+                Hash = Hash * 31 + C.toCaseFolded().unicode();
+        }
+        return Hash;
+    }
+};
+
+struct TFoldedEqual {
+    // A name of another length never matches, whatever its case.
+    bool operator()(const QString& A, const QString& B) const
+    {
+        return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
+    }
+};
+
+}  // namespace
+
+struct TClassInfo::TNameIndex::TNames {
+    std::unordered_map<QString, const TPropInfo*, TFoldedHash, TFoldedEqual> Props;
+};
+
+const TPropInfo* TClassInfo::TNameIndex::Find(const TClassInfo& Info, const QString& PropName) const
 {
-    // A name of another length never matches, whatever its case: the cheap
-    // test first, as reading a form looks up every stored property here.
-    for (const TClassInfo* C = this; C; C = C->Parent)
-        for (const TPropInfo& P : C->Props)
-            if (P.Name.size() == PropName.size() && P.Name.compare(PropName, Qt::CaseInsensitive) == 0)
-                return &P;
-    return nullptr;
+    // Reading a form looks up every stored property here: a hash lookup
+    // instead of comparing with each name of the class chain.
+    if (!FNames) {
+        auto Names = std::make_shared<TNames>();
+        for (const TClassInfo* C = &Info; C; C = C->Parent)
+            for (const TPropInfo& P : C->Props)
+                Names->Props.emplace(P.Name, &P);  // the nearest class's stays
+        FNames = std::move(Names);
+    }
+    const auto It = FNames->Props.find(PropName);
+    return It == FNames->Props.end() ? nullptr : It->second;
 }
+
+const TPropInfo* TClassInfo::Find(const QString& PropName) const { return Index.Find(*this, PropName); }
 
 std::vector<const TPropInfo*> TClassInfo::All() const
 {
@@ -49,14 +90,34 @@ std::map<QString, const TClassInfo*>& Registry()
     static std::map<QString, const TClassInfo*> Classes;
     return Classes;
 }
+
+// Names as asked for, found before: reading a form looks up the class of
+// every component at each of its properties, always in the same spelling,
+// so the lookup skips lowering the name's case. Emptied by each
+// registration, which may change what a name stands for.
+QHash<QString, const TClassInfo*>& Found()
+{
+    static QHash<QString, const TClassInfo*> Names;
+    return Names;
+}
 }  // namespace
 
-void RegisterClass(const TClassInfo& Info) { Registry()[Info.Name.toLower()] = &Info; }
+void RegisterClass(const TClassInfo& Info)
+{
+    Registry()[Info.Name.toLower()] = &Info;
+    Found().clear();
+}
 
 const TClassInfo* FindClassInfo(const QString& Name)
 {
+    if (const auto Known = Found().constFind(Name); Known != Found().cend())
+        return *Known;
     const auto It = Registry().find(Name.toLower());
-    return It == Registry().end() ? nullptr : It->second;
+    const TClassInfo* Info = It == Registry().end() ? nullptr : It->second;
+    if (Found().size() >= 1024)
+        Found().clear();  // only in a flood of new spellings
+    Found().insert(Name, Info);
+    return Info;
 }
 
 const TClassInfo* ClassInfoOf(const TObject& Object) { return FindClassInfo(Object.ClassName()); }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -79,6 +80,26 @@ struct TClassInfo {
     const TPropInfo* Find(const QString& PropName) const;
     // Every published property in stored order: the root class's first.
     std::vector<const TPropInfo*> All() const;
+
+    // Find's index of the names of the whole chain, built at its first use
+    // (the tables are complete by then). A copy builds its own, since it
+    // points into its own tables.
+    class TNameIndex {
+    public:
+        TNameIndex() = default;
+        TNameIndex(const TNameIndex&) {}
+        TNameIndex& operator=(const TNameIndex&)
+        {
+            FNames.reset();
+            return *this;
+        }
+        const TPropInfo* Find(const TClassInfo& Info, const QString& PropName) const;
+
+    private:
+        struct TNames;
+        mutable std::shared_ptr<const TNames> FNames;
+    };
+    TNameIndex Index{};
 };
 
 // The class registry: the form reader makes components by class name.

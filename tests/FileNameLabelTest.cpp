@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,88 @@ TEST(FileNameFit, DropFirstFolderSteps)
         QString Folder = QString::fromLatin1(C.Before);
         DropFirstFolder(Folder, QLatin1Char('/'));
         EXPECT_EQ(Folder.toStdString(), C.After) << C.Before;
+    }
+}
+
+namespace {
+
+// Shortening one folder at a time and measuring every text, as simply as it
+// can be written: what the bisecting FitFileName must agree with.
+QString WalkedFit(const QString& Path, const TTextMeasure& Width, int MaxWidth, QChar Separator)
+{
+    const bool Windows = Separator == QLatin1Char('\\');
+    qsizetype End = Path.lastIndexOf(Separator);
+    if (Windows)
+        End = std::max(End, Path.lastIndexOf(QLatin1Char(':')));
+    QString Drive;
+    QString Folder = Path.left(End + 1);
+    const QString Name = Path.mid(End + 1);
+    if (Windows && Folder.size() >= 2 && Folder.at(1) == QLatin1Char(':')) {
+        Drive = Folder.left(2);
+        Folder.remove(0, 2);
+    }
+    const QString RootedEllipsis = Separator + QStringLiteral("...") + Separator;
+    QString Result = Path;
+    while ((!Folder.isEmpty() || !Drive.isEmpty()) && Width(Result) > MaxWidth) {
+        if (Folder == RootedEllipsis) {
+            Drive.clear();
+            Folder = QStringLiteral("...") + Separator;
+        } else if (Folder.isEmpty()) {
+            Drive.clear();
+        } else {
+            DropFirstFolder(Folder, Separator);
+        }
+        Result = Drive + Folder + Name;
+    }
+    return Result;
+}
+
+}  // namespace
+
+// Paths of up to forty folders made of the characters that steer the
+// shortening (separators of both kinds, periods, colons), at every width
+// from nothing to the whole path, in characters and in the canvas's font.
+TEST(FileNameFit, BisectingAgreesWithWalkingEveryFolder)
+{
+    std::mt19937 Random(20011215);
+    const auto Below = [&Random](int N) { return std::uniform_int_distribution<int>(0, N - 1)(Random); };
+    const QString Letters = QStringLiteral("ab.:\\/Wi");
+    const auto Piece = [&](int Longest) {
+        QString Text;
+        for (int I = Below(Longest + 1); I > 0; --I)
+            Text += Letters.at(Below(static_cast<int>(Letters.size())));
+        return Text;
+    };
+    TCanvas Canvas;
+    const TTextMeasure Font = [&Canvas](const QString& S) { return Canvas.TextWidth(S); };
+    for (const QChar Separator : {QLatin1Char('/'), QLatin1Char('\\')}) {
+        for (int Round = 0; Round < 150; ++Round) {
+            QString Path = Below(3) == 0 ? QStringLiteral("C:") : QString();
+            if (Below(2) == 0)
+                Path += Separator;
+            for (int Folders = Below(41); Folders > 0; --Folders)
+                Path += (Below(6) == 0 ? QStringLiteral(".") : QString()) + Piece(6) + Separator;
+            Path += Piece(8);
+            for (const TTextMeasure& Width : {TTextMeasure(Chars), Font}) {
+                const int Whole = Width(Path);
+                for (int Limit = -1; Limit <= Whole + 1; Limit += 1 + Whole / 60) {
+                    EXPECT_EQ(FitFileName(Path, Width, Limit, Separator).toStdString(),
+                              WalkedFit(Path, Width, Limit, Separator).toStdString())
+                        << Path.toStdString() << " at width " << Limit;
+                }
+            }
+        }
+    }
+    for (const SequenceCase& C : SlashCases) {
+        const QString Path = QString::fromUtf8(C.Path);
+        for (int Limit = -1; Limit <= Chars(Path); ++Limit)
+            EXPECT_EQ(FitFileName(Path, Chars, Limit, QLatin1Char('/')), WalkedFit(Path, Chars, Limit, QLatin1Char('/')));
+    }
+    for (const SequenceCase& C : BackslashCases) {
+        const QString Path = QString::fromUtf8(C.Path);
+        for (int Limit = -1; Limit <= Chars(Path); ++Limit)
+            EXPECT_EQ(FitFileName(Path, Chars, Limit, QLatin1Char('\\')),
+                      WalkedFit(Path, Chars, Limit, QLatin1Char('\\')));
     }
 }
 

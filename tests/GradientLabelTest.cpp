@@ -379,6 +379,40 @@ TEST_F(GradientLabelTest, GlyphsTakeTheBandsAndTheRestKeepsTheBackground)
     }
 }
 
+// A label painted before, at other sizes and scales, paints what a label
+// painting for the first time does.
+TEST_F(GradientLabelTest, RepaintsMatchAFirstPaint)
+{
+    const auto Painted = [](TGradientLabel& Subject, qreal Ratio) {
+        QImage Image(QSize(Subject.Width(), Subject.Height()) * Ratio, QImage::Format_ARGB32_Premultiplied);
+        Image.setDevicePixelRatio(Ratio);
+        Image.fill(ToQColor(clYellow));
+        Subject.PaintOn(Image);
+        return Image;
+    };
+    Label->SetShadow(true);
+    struct Case {
+        const char* Caption;
+        qreal Ratio;
+    };
+    const Case Cases[] = {
+        {"Gradient", 1}, {"A much longer caption", 1}, {"Gr", 1}, {"", 1},
+        {"Gradient", 2}, {"Wider at two", 2},          {"Gr", 1.5}, {"Gradient", 1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Caption);
+        SCOPED_TRACE(C.Ratio);
+        Label->SetCaption(QString::fromLatin1(C.Caption));
+        Painted(*Label, C.Ratio);
+        TGradientLabel Fresh(&Owner);
+        Fresh.Font().Assign(&Label->Font());
+        Fresh.SetColor(Label->Color());
+        Fresh.SetShadow(true);
+        Fresh.SetCaption(Label->Caption());
+        EXPECT_EQ(Painted(*Label, C.Ratio), Painted(Fresh, C.Ratio));
+    }
+}
+
 TEST_F(GradientLabelTest, DisabledPaintsTheSame)
 {
     Label->SetCaption(QStringLiteral("Same"));
