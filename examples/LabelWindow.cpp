@@ -30,9 +30,10 @@ lp::TGradientLabel* MakeTitle()
     Title->Gradient().SetStartColor(lp::clNavy);
     Title->Gradient().SetEndColor(lp::clAqua);
     Title->SetShadow(true);
-    // Without a parent control there is no form colour to follow; let the
-    // window's own background show instead.
-    Title->SetTransparent(true);
+    // The gradient label always paints its background, and without a parent
+    // control there is no form colour to follow: give it the face colour
+    // windows have.
+    Title->SetColor(lp::clBtnFace);
     Title->SetCaption(QStringLiteral("Label pack"));
     return Title;
 }
