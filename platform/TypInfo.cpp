@@ -1,7 +1,5 @@
 #include "TypInfo.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <unordered_map>
 
@@ -85,39 +83,21 @@ std::vector<const TPropInfo*> TClassInfo::All() const
 }
 
 namespace {
-std::map<QString, const TClassInfo*>& Registry()
+// Keyed case-insensitively without lowering a copy of the name: reading a
+// form looks up the class of every component at each of its properties.
+std::unordered_map<QString, const TClassInfo*, TFoldedHash, TFoldedEqual>& Registry()
 {
-    static std::map<QString, const TClassInfo*> Classes;
+    static std::unordered_map<QString, const TClassInfo*, TFoldedHash, TFoldedEqual> Classes;
     return Classes;
-}
-
-// Names as asked for, found before: reading a form looks up the class of
-// every component at each of its properties, always in the same spelling,
-// so the lookup skips lowering the name's case. Emptied by each
-// registration, which may change what a name stands for.
-QHash<QString, const TClassInfo*>& Found()
-{
-    static QHash<QString, const TClassInfo*> Names;
-    return Names;
 }
 }  // namespace
 
-void RegisterClass(const TClassInfo& Info)
-{
-    Registry()[Info.Name.toLower()] = &Info;
-    Found().clear();
-}
+void RegisterClass(const TClassInfo& Info) { Registry()[Info.Name] = &Info; }
 
 const TClassInfo* FindClassInfo(const QString& Name)
 {
-    if (const auto Known = Found().constFind(Name); Known != Found().cend())
-        return *Known;
-    const auto It = Registry().find(Name.toLower());
-    const TClassInfo* Info = It == Registry().end() ? nullptr : It->second;
-    if (Found().size() >= 1024)
-        Found().clear();  // only in a flood of new spellings
-    Found().insert(Name, Info);
-    return Info;
+    const auto It = Registry().find(Name);
+    return It == Registry().end() ? nullptr : It->second;
 }
 
 const TClassInfo* ClassInfoOf(const TObject& Object) { return FindClassInfo(Object.ClassName()); }
