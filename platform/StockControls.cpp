@@ -42,7 +42,6 @@ int LineHeight(const TFont& Font)
     return Canvas.TextHeight(QStringLiteral("0"));
 }
 
-QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())); }
 
 // A window-coloured role (a panel's background) is filled by the widget
 // itself; a base role (an edit field) is filled by the style.
@@ -210,7 +209,7 @@ protected:
             QStyleOptionTab Option;
             Option.initFrom(this);
             Option.shape = QTabBar::RoundedNorth;
-            Option.rect = ToQRect(Layout.Tabs[static_cast<size_t>(Index)]);
+            Option.rect = ToQtRect(Layout.Tabs[static_cast<size_t>(Index)]);
             Option.text = FControl->Pages(Index)->Caption();
             Option.position = QStyleOptionTab::Middle;
             if (Index == Active)
@@ -231,7 +230,7 @@ protected:
             return;
         const TPageControl::TTabLayout Layout = FControl->LayoutTabs();
         for (size_t I = 0; I < Layout.Tabs.size(); ++I)
-            if (ToQRect(Layout.Tabs[I]).contains(Event->position().toPoint())) {
+            if (ToQtRect(Layout.Tabs[I]).contains(Event->position().toPoint())) {
                 FControl->TabClicked(static_cast<int>(I));
                 return;
             }
@@ -548,7 +547,7 @@ void TPageControl::ArrangePages()
         return;
     FHeader->setGeometry(0, 0, Width(), LayoutTabs().Height);
     FHeader->update();
-    FPageArea->setGeometry(ToQRect(DisplayRect()));
+    FPageArea->setGeometry(ToQtRect(DisplayRect()));
     const TRect Page = AlignClientRect();
     for (TTabSheet* Sheet : FPages)
         Sheet->SetBounds(Page.Left, Page.Top, Page.Width(), Page.Height());

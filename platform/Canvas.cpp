@@ -1,0 +1,410 @@
+#include "Canvas.h"
+
+#include "Bitmap.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace lp {
+
+namespace {
+
+const QPaintDevice* MeasuringDevice()
+{
+    static const QImage Device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return &Device;
+}
+
+// Coordinates of scaled shapes are held within this, so no width or offset
+// computed from them overflows.
+constexpr int64_t Limit = int64_t{1} << 29;
+
+// Logical R in device pixels at Scale, held where widths and offsets cannot
+// overflow.
+QRect ScaledRect(const TRect& R, int Scale)
+{
+    auto At = [Scale](int Value) { return static_cast<int>(std::clamp<int64_t>(int64_t{Value} * Scale, -Limit, Limit)); };
+    const QPoint TopLeft(At(R.Left), At(R.Top));
+    return QRect(TopLeft, QSize(std::max(0, At(R.Right) - TopLeft.x()), std::max(0, At(R.Bottom) - TopLeft.y())));
+}
+
+// The bounds of a polygon's points widened by Margin on each side, the
+// arithmetic held in range for points far outside.
+QRect PolygonBounds(const TPoint* Points, int Count, int Margin)
+{
+    int64_t Left = Limit, Top = Limit, Right = -Limit, Bottom = -Limit;
+    for (int I = 0; I < Count; ++I) {
+        Left = std::min<int64_t>(Left, Points[I].X);
+        Right = std::max<int64_t>(Right, Points[I].X);
+        Top = std::min<int64_t>(Top, Points[I].Y);
+        Bottom = std::max<int64_t>(Bottom, Points[I].Y);
+    }
+    auto Held = [](int64_t Value) { return static_cast<int>(std::clamp<int64_t>(Value, -Limit, Limit)); };
+    return QRect(QPoint(Held(Left - Margin), Held(Top - Margin)), QPoint(Held(Right + Margin), Held(Bottom + Margin)));
+}
+
+// The device pixels of logical R at Scale, cut to Bounds. The arithmetic is
+// wide, so coordinates far outside cannot wrap round into the image.
+QRect DeviceRect(const TRect& R, int Scale, const QRect& Bounds)
+{
+    auto Cut = [Scale](int Value, int Low, int High) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{Value} * Scale, Low, High));
+    };
+    const int Left = Cut(R.Left, Bounds.left(), Bounds.right() + 1);
+    const int Right = Cut(R.Right, Bounds.left(), Bounds.right() + 1);
+    const int Top = Cut(R.Top, Bounds.top(), Bounds.bottom() + 1);
+    const int Bottom = Cut(R.Bottom, Bounds.top(), Bounds.bottom() + 1);
+    return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
+}
+
+}  // namespace
+
+// The nearest of black and white, as a one-bit surface stores a colour.
+void SnapToMonochrome(QImage& Image)
+{
+    const int Width = Image.width();
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
+        for (int X = 0; X < Width; ++X) {
+            const QRgb P = Line[X];
+            // Most pixels of a one-bit surface are black or white already.
+            if (P == 0xFFFFFFFFu || P == 0xFF000000u)
+                continue;
+            const int Luma = (qRed(P) * 299 + qGreen(P) * 587 + qBlue(P) * 114) / 1000;
+            Line[X] = Luma >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
+        }
+    }
+}
+
+int DeviceScale(qreal DevicePixelRatio)
+{
+    // Held below any ratio that could make a scaled coordinate overflow; a
+    // ratio a hair above a whole number is that number, not the next one.
+    constexpr qreal Largest = 64;
+    if (!(DevicePixelRatio > 1))
+        return 1;
+    return static_cast<int>(std::ceil(std::min(DevicePixelRatio, Largest) - 1e-6));
+}
+
+TCanvas::TCanvas() = default;
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Attach(QImage* Image, bool Monochrome)
+{
+    FImage = Image;
+    FMonochrome = Monochrome;
+    FScale = Image ? DeviceScale(Image->devicePixelRatio()) : 1;
+}
+
+void TCanvas::Detach()
+{
+    FImage = nullptr;
+    FMonochrome = false;
+    FScale = 1;
+}
+
+void TCanvas::BeginPainter(QPainter& Painter) const
+{
+    Painter.begin(FImage);
+    // Qt scales by the image's own ratio; a fractional one is brought to the
+    // whole scale the pixel blocks use, so text and blocks line up.
+    const qreal Ratio = FImage->devicePixelRatio();
+    if (Ratio != FScale)
+        Painter.scale(FScale / Ratio, FScale / Ratio);
+}
+
+bool TCanvas::FillDeviceRect(const TRect& R, uint32_t Pixel)
+{
+    const QRect Area = DeviceRect(R, FScale, FImage->rect());
+    if (Area.isEmpty())
+        return false;
+    // One row filled pixel by pixel, the others copied from it: a block copy
+    // is many times faster than a store per pixel.
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
+    auto* First = reinterpret_cast<QRgb*>(Bits + Area.top() * Stride) + Area.left();
+    std::fill(First, First + Area.width(), Pixel);
+    const size_t RowBytes = static_cast<size_t>(Area.width()) * sizeof(QRgb);
+    for (int Y = Area.top() + 1; Y <= Area.bottom(); ++Y)
+        std::memcpy(reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left(), First, RowBytes);
+    return true;
+}
+
+void TCanvas::PaintInBlocks(const QRect& Bounds, const std::function<void(QPainter&)>& Draw)
+{
+    // Qt draws the shape on the logical grid, exactly as at scale 1, into a
+    // clear layer; every pixel it set becomes a block. Shapes keep the
+    // pixel-exact outlines the labels are designed on (LED segments one pixel
+    // apart stay apart).
+    const QRect Logical(0, 0, (FImage->width() + FScale - 1) / FScale, (FImage->height() + FScale - 1) / FScale);
+    const QRect Area = Bounds.intersected(Logical);
+    if (Area.isEmpty())
+        return;
+    QImage Layer(Area.size(), QImage::Format_ARGB32_Premultiplied);
+    Layer.fill(Qt::transparent);
+    QPainter P(&Layer);
+    P.translate(-Area.topLeft());
+    Draw(P);
+    P.end();
+    for (int Y = 0; Y < Layer.height(); ++Y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Layer.constScanLine(Y));
+        for (int X = 0; X < Layer.width(); ++X)
+            if (qAlpha(Line[X]) != 0) {
+                const int LX = Area.left() + X;
+                const int LY = Area.top() + Y;
+                FillDeviceRect(Rect(LX, LY, LX + 1, LY + 1), Line[X]);
+            }
+    }
+}
+
+uint32_t TCanvas::PixelOf(TColor Color) const
+{
+    const TColor C = ColorToRGB(Color);
+    return qRgb(GetRValue(C), GetGValue(C), GetBValue(C));
+}
+
+void TCanvas::AfterDraw()
+{
+    if (FMonochrome && FImage)
+        SnapToMonochrome(*FImage);
+}
+
+void TCanvas::FillRect(const TRect& R)
+{
+    if (!FImage || FBrush.Style == TBrushStyle::bsClear)
+        return;
+    if (FillDeviceRect(R, PixelOf(FBrush.Color)))
+        AfterDraw();
+}
+
+void TCanvas::MoveTo(int X, int Y) { FPenPos = {X, Y}; }
+
+void TCanvas::LineTo(int X, int Y)
+{
+    const TPoint From = FPenPos;
+    FPenPos = {X, Y};
+    if (!FImage || FPen.Style == TPenStyle::psClear)
+        return;
+    if (FPen.Width > 1) {
+        QPen Pen(ToQColor(FPen.Color), FPen.Width);
+        Pen.setCapStyle(Qt::FlatCap);
+        auto Draw = [&](QPainter& P) {
+            P.setPen(Pen);
+            P.drawLine(From.X, From.Y, X, Y);
+        };
+        if (FScale == 1) {
+            QPainter P(FImage);
+            Draw(P);
+        } else {
+            const QRect Bounds = QRect(QPoint(std::min(From.X, X), std::min(From.Y, Y)),
+                                       QPoint(std::max(From.X, X), std::max(From.Y, Y)))
+                                     .adjusted(-FPen.Width, -FPen.Width, FPen.Width, FPen.Width);
+            PaintInBlocks(Bounds, Draw);
+        }
+        AfterDraw();
+        return;
+    }
+    // Bresenham from the start pixel up to, not including, the end pixel.
+    const uint32_t Pixel = PixelOf(FPen.Color);
+    int X0 = From.X;
+    int Y0 = From.Y;
+    const int DX = std::abs(X - X0);
+    const int DY = -std::abs(Y - Y0);
+    const int SX = X0 < X ? 1 : -1;
+    const int SY = Y0 < Y ? 1 : -1;
+    int Err = DX + DY;
+    // The image's bits fetched once: a call per pixel costs more than the
+    // pixel store.
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
+    const int Width = FImage->width();
+    const int Height = FImage->height();
+    while (X0 != X || Y0 != Y) {
+        if (FScale > 1)
+            FillDeviceRect(Rect(X0, Y0, X0 + 1, Y0 + 1), Pixel);
+        else if (X0 >= 0 && X0 < Width && Y0 >= 0 && Y0 < Height)
+            reinterpret_cast<QRgb*>(Bits + Y0 * Stride)[X0] = Pixel;
+        const int E2 = 2 * Err;
+        if (E2 >= DY) {
+            Err += DY;
+            X0 += SX;
+        }
+        if (E2 <= DX) {
+            Err += DX;
+            Y0 += SY;
+        }
+    }
+    AfterDraw();
+}
+
+void TCanvas::Polygon(const TPoint* Points, int Count)
+{
+    if (!FImage || Count <= 0)
+        return;
+    QPolygon Shape;
+    Shape.reserve(Count);
+    for (int I = 0; I < Count; ++I)
+        Shape << QPoint(Points[I].X, Points[I].Y);
+    auto Draw = [&](QPainter& P) {
+        P.setRenderHint(QPainter::Antialiasing, false);
+        P.setBrush(FBrush.Style == TBrushStyle::bsSolid ? QBrush(ToQColor(FBrush.Color)) : QBrush(Qt::NoBrush));
+        if (FPen.Style == TPenStyle::psSolid) {
+            QPen Pen(ToQColor(FPen.Color), FPen.Width > 1 ? FPen.Width : 0);
+            P.setPen(Pen);
+        } else {
+            P.setPen(Qt::NoPen);
+        }
+        P.drawPolygon(Shape, Qt::OddEvenFill);
+    };
+    if (FScale == 1) {
+        QPainter P(FImage);
+        Draw(P);
+    } else {
+        PaintInBlocks(PolygonBounds(Points, Count, std::max(1, FPen.Width)), Draw);
+    }
+    AfterDraw();
+}
+
+const QFontMetrics& TCanvas::Metrics() const
+{
+    const QFont& Font = FFont.Handle();
+    if (!FMetrics || !(FMetricsFont == Font)) {
+        FMetricsFont = Font;
+        FMetrics = std::make_unique<QFontMetrics>(Font, MeasuringDevice());
+        FMeasuredWidth = -1;
+    }
+    return *FMetrics;
+}
+
+int TCanvas::TextWidth(const QString& Text) const
+{
+    const QFontMetrics& M = Metrics();
+    if (FMeasuredWidth < 0 || Text != FMeasuredText) {
+        FMeasuredText = Text;
+        FMeasuredWidth = M.horizontalAdvance(Text);
+    }
+    return FMeasuredWidth;
+}
+
+int TCanvas::TextHeight(const QString&) const { return Metrics().height(); }
+
+TSize TCanvas::TextExtent(const QString& Text) const { return {TextWidth(Text), TextHeight(Text)}; }
+
+void TCanvas::TextOut(int X, int Y, const QString& Text)
+{
+    const TSize Extent = TextExtent(Text);
+    FillRect(Rect(X, Y, X + Extent.cx, Y + Extent.cy));
+    FPenPos = {X + Extent.cx, Y};
+    if (!FImage || Text.isEmpty())
+        return;
+    QPainter P;
+    BeginPainter(P);
+    P.setFont(FFont.Handle());
+    P.setPen(ToQColor(FFont.Color()));
+    P.drawText(X, Y + Metrics().ascent(), Text);
+    P.end();
+    AfterDraw();
+}
+
+void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& SourceRect)
+{
+    if (!FImage || Dest.IsEmpty() || SourceRect.IsEmpty())
+        return;
+    // Read straight from the source when it needs no cutting, scaling or
+    // conversion and is not the destination itself; otherwise from a copy.
+    // Rectangles are logical; each image has its own scale, and a copy
+    // between scales is stretched pixel by pixel, without smoothing.
+    const int SourceScale = DeviceScale(Source.devicePixelRatio());
+    const QRect Wanted = ScaledRect(SourceRect, SourceScale);
+    const QRect Target = ScaledRect(Dest, FScale);
+    const QSize Size = Target.size();
+    QImage Piece;
+    const QImage* Pixels = &Source;
+    QPoint Origin = Wanted.topLeft();
+    if (&Source == FImage || !Source.rect().contains(Wanted) || Wanted.size() != Size
+        || Source.format() != QImage::Format_ARGB32_Premultiplied) {
+        Piece = Source.copy(Wanted);
+        if (Piece.size() != Size)
+            Piece = Piece.scaled(Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (Piece.format() != QImage::Format_ARGB32_Premultiplied)
+            Piece = Piece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Pixels = &Piece;
+        Origin = QPoint(0, 0);
+    }
+    if (Pixels->isNull())
+        return;  // too large to stretch
+    const QRect Area = Target.intersected(FImage->rect());
+    // One pixel loop per mode, its bounds in locals the pixel stores cannot
+    // alias: a choice or a reload inside the loop costs more than the raster
+    // operation itself.
+    const int Left = Area.left();
+    const int Count = Area.width();
+    const int SourceLeft = Left - Target.left() + Origin.x();
+    auto Combine = [&](auto Op) {
+        for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+            QRgb* To = reinterpret_cast<QRgb*>(FImage->scanLine(Y)) + Left;
+            const QRgb* From =
+                reinterpret_cast<const QRgb*>(Pixels->constScanLine(Y - Target.top() + Origin.y())) + SourceLeft;
+            for (int X = 0; X < Count; ++X)
+                To[X] = Op(To[X], From[X]);
+        }
+    };
+    // Raster operations work on the colour bits; the result is opaque as on
+    // a device without an alpha channel.
+    switch (FCopyMode) {
+    case cmSrcCopy: Combine([](QRgb, QRgb S) { return S; }); break;
+    case cmSrcInvert: Combine([](QRgb D, QRgb S) { return (D ^ S) | 0xFF000000u; }); break;
+    case cmSrcAnd: Combine([](QRgb D, QRgb S) { return (D & S) | 0xFF000000u; }); break;
+    case cmSrcPaint: Combine([](QRgb D, QRgb S) { return D | S | 0xFF000000u; }); break;
+    }
+    AfterDraw();
+}
+
+void TCanvas::CopyRect(const TRect& Dest, const TCanvas& Source, const TRect& SourceRect)
+{
+    if (Source.FImage)
+        CopyImage(Dest, *Source.FImage, SourceRect);
+}
+
+void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
+{
+    StretchDraw(Rect(X, Y, X + Bitmap.Width(), Y + Bitmap.Height()), Bitmap);
+}
+
+void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Bitmap)
+{
+    if (!Bitmap.Empty())
+        CopyImage(Dest, Bitmap.Image(), Rect(0, 0, Bitmap.Width(), Bitmap.Height()));
+}
+
+TColor TCanvas::Pixel(int X, int Y) const
+{
+    // The top-left device pixel of the logical pixel's block.
+    const int64_t DX = int64_t{X} * FScale;
+    const int64_t DY = int64_t{Y} * FScale;
+    if (!FImage || DX < 0 || DY < 0 || DX >= FImage->width() || DY >= FImage->height())
+        return clNone;
+    const QRgb P = qUnpremultiply(FImage->pixel(static_cast<int>(DX), static_cast<int>(DY)));
+    return RGB(qRed(P), qGreen(P), qBlue(P));
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor Color)
+{
+    if (!FImage)
+        return;
+    if (FScale > 1) {
+        if (FillDeviceRect(Rect(X, Y, X + 1, Y + 1), PixelOf(Color)))
+            AfterDraw();
+        return;
+    }
+    if (!FImage->rect().contains(X, Y))
+        return;
+    reinterpret_cast<QRgb*>(FImage->scanLine(Y))[X] = PixelOf(Color);
+    AfterDraw();
+}
+
+}  // namespace lp

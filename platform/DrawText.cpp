@@ -1,0 +1,226 @@
+#include "DrawText.h"
+
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace lp {
+
+namespace {
+
+struct TextLine {
+    QString Text;
+    std::vector<int> Accels;  // positions of underlined characters
+};
+
+// Removes accelerator marks: "&x" underlines x, "&&" is one "&", a lone "&" at
+// the end vanishes.
+void StripPrefix(const QString& In, QString& Out, std::vector<int>& Accels)
+{
+    Out.clear();
+    Out.reserve(In.size());
+    for (int I = 0; I < In.size(); ++I) {
+        if (In[I] == QLatin1Char('&')) {
+            ++I;
+            if (I >= In.size())
+                break;
+            if (In[I] != QLatin1Char('&'))
+                Accels.push_back(static_cast<int>(Out.size()));
+        }
+        Out.append(In[I]);
+    }
+}
+
+int TabStop(const QFontMetrics& Metrics) { return 8 * std::max(1, Metrics.averageCharWidth()); }
+
+// Width with tabs advancing to the next tab stop when TabWidth is set.
+int LineWidth(const QFontMetrics& Metrics, const QString& Text, int TabWidth)
+{
+    if (TabWidth <= 0 || !Text.contains(QLatin1Char('\t')))
+        return Metrics.horizontalAdvance(Text);
+    int X = 0;
+    const QStringList Pieces = Text.split(QLatin1Char('\t'));
+    for (int I = 0; I < Pieces.size(); ++I) {
+        X += Metrics.horizontalAdvance(Pieces[I]);
+        if (I + 1 < Pieces.size())
+            X = (X / TabWidth + 1) * TabWidth;
+    }
+    return X;
+}
+
+// Greedy breaking between words; a word wider than the line stays whole.
+void BreakParagraph(const QFontMetrics& Metrics, const QString& Text, const std::vector<int>& Accels,
+                    int MaxWidth, int TabWidth, std::vector<TextLine>& Lines)
+{
+    auto Emit = [&](int From, int To) {
+        TextLine Line;
+        Line.Text = Text.mid(From, To - From);
+        for (int A : Accels)
+            if (A >= From && A < To)
+                Line.Accels.push_back(A - From);
+        Lines.push_back(std::move(Line));
+    };
+    const int N = static_cast<int>(Text.size());
+    if (N == 0) {
+        Lines.push_back({});
+        return;
+    }
+    int Start = 0;
+    while (Start < N) {
+        int Fit = -1;
+        int I = Start;
+        while (I < N) {
+            while (I < N && Text[I] == QLatin1Char(' ') && I == Start)
+                ++I;  // leading blanks of a paragraph belong to its first word
+            int End = I;
+            while (End < N && Text[End] != QLatin1Char(' '))
+                ++End;
+            if (Fit >= 0 && LineWidth(Metrics, Text.mid(Start, End - Start), TabWidth) > MaxWidth)
+                break;
+            Fit = End;
+            I = End;
+            while (I < N && Text[I] == QLatin1Char(' '))
+                ++I;
+        }
+        Emit(Start, Fit);
+        Start = Fit;
+        while (Start < N && Text[Start] == QLatin1Char(' '))
+            ++Start;
+    }
+}
+
+std::vector<TextLine> LayOut(const QFontMetrics& Metrics, const QString& Text, const TRect& R, uint32_t Flags)
+{
+    std::vector<TextLine> Lines;
+    if (Text.isEmpty())
+        return Lines;
+    const int TabWidth = (Flags & DT_EXPANDTABS) ? TabStop(Metrics) : 0;
+    QString Normalised = Text;
+    Normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& Paragraph : Normalised.split(QLatin1Char('\n'))) {
+        TextLine Line;
+        if (Flags & DT_NOPREFIX)
+            Line.Text = Paragraph;
+        else
+            StripPrefix(Paragraph, Line.Text, Line.Accels);
+        if (Flags & DT_WORDBREAK)
+            BreakParagraph(Metrics, Line.Text, Line.Accels, R.Width(), TabWidth, Lines);
+        else
+            Lines.push_back(std::move(Line));
+    }
+    // Only the accelerator, the character after the last mark, is underlined,
+    // so the underline a user sees names the key that works (AccelChar).
+    bool Found = false;
+    for (auto It = Lines.rbegin(); It != Lines.rend(); ++It) {
+        if (Found) {
+            It->Accels.clear();
+        } else if (!It->Accels.empty()) {
+            It->Accels.erase(It->Accels.begin(), It->Accels.end() - 1);
+            Found = true;
+        }
+    }
+    return Lines;
+}
+
+}  // namespace
+
+int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
+{
+    const QFontMetrics& Metrics = Canvas.Metrics();
+    const int TabWidth = (Flags & DT_EXPANDTABS) ? TabStop(Metrics) : 0;
+    const int LineHeight = Metrics.height();
+    const std::vector<TextLine> Lines = LayOut(Metrics, Text, R, Flags);
+    const int Height = LineHeight * static_cast<int>(Lines.size());
+    // A line without tabs through the canvas, which keeps the last width it
+    // measured: a label measures its caption, then draws it, and the second
+    // measuring is free.
+    const auto Width = [&](const QString& Line) {
+        return TabWidth > 0 && Line.contains(QLatin1Char('\t')) ? LineWidth(Metrics, Line, TabWidth)
+                                                                 : Canvas.TextWidth(Line);
+    };
+
+    if (Flags & DT_CALCRECT) {
+        int Widest = 0;
+        for (const TextLine& Line : Lines)
+            Widest = std::max(Widest, Width(Line.Text));
+        R.Right = R.Left + Widest;
+        R.Bottom = R.Top + Height;
+        return Height;
+    }
+    QImage* Image = Canvas.Image();
+    if (!Image || Lines.empty())
+        return Height;
+
+    QPainter P;
+    Canvas.BeginPainter(P);
+    P.setClipRect(ToQtRect(R));
+    P.setFont(Canvas.Font().Handle());
+    const QColor Color = ToQColor(Canvas.Font().Color());
+    P.setPen(Color);
+    const int TextFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip)
+        | ((Flags & DT_RTLREADING) ? int(Qt::TextForceRightToLeft) : 0);
+    int Y = R.Top;
+    for (const TextLine& Line : Lines) {
+        const int LineW = Width(Line.Text);
+        int X = R.Left;
+        if (Flags & DT_RIGHT)
+            X = R.Right - LineW;
+        else if (Flags & DT_CENTER)
+            X = R.Left + (R.Width() - LineW) / 2;
+        if (TabWidth > 0 && Line.Text.contains(QLatin1Char('\t'))) {
+            int Offset = 0;
+            const QStringList Pieces = Line.Text.split(QLatin1Char('\t'));
+            for (int I = 0; I < Pieces.size(); ++I) {
+                P.drawText(QRect(X + Offset, Y, Metrics.horizontalAdvance(Pieces[I]) + 1, LineHeight), TextFlags,
+                           Pieces[I]);
+                Offset += Metrics.horizontalAdvance(Pieces[I]);
+                if (I + 1 < Pieces.size())
+                    Offset = (Offset / TabWidth + 1) * TabWidth;
+            }
+        } else {
+            P.drawText(QRect(X, Y, LineW + 1, LineHeight), TextFlags, Line.Text);
+        }
+        for (int A : Line.Accels) {
+            const int Left = X + LineWidth(Metrics, Line.Text.left(A), TabWidth);
+            const int CharWidth = Metrics.horizontalAdvance(Line.Text.at(A));
+            P.fillRect(QRect(Left, Y + Metrics.ascent() + Metrics.underlinePos(), CharWidth,
+                             std::max(1, Metrics.lineWidth())),
+                       Color);
+        }
+        Y += LineHeight;
+    }
+    P.end();
+    Canvas.AfterDraw();
+    return Height;
+}
+
+QString StripAccelChars(const QString& Text)
+{
+    QString Out;
+    std::vector<int> Accels;
+    StripPrefix(Text, Out, Accels);
+    return Out;
+}
+
+QChar AccelChar(const QString& Text)
+{
+    QChar Result;
+    for (int I = 0; I + 1 < Text.size(); ++I) {
+        if (Text[I] != QLatin1Char('&'))
+            continue;
+        ++I;
+        if (Text[I] != QLatin1Char('&'))
+            Result = Text[I];
+    }
+    return Result;
+}
+
+bool IsAccel(QChar Key, const QString& Text)
+{
+    const QChar Accel = AccelChar(Text);
+    return !Accel.isNull() && Accel.toUpper() == Key.toUpper();
+}
+
+}  // namespace lp

@@ -1,0 +1,150 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <array>
+#include <QFontMetrics>
+
+namespace lp {
+
+QString ResolveFontFamily(const QString& Name)
+{
+    struct Substitute {
+        const char* Stored;
+        const char* Installed;
+    };
+    // Liberation faces share Arial's, Times New Roman's and Courier New's
+    // metrics, so captions keep the widths their forms were laid out for.
+    static constexpr std::array<Substitute, 9> Substitutes = {{
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Microsoft Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Helvetica", "Liberation Sans"},
+        {"MS Serif", "Liberation Serif"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
+        {"Tahoma", "DejaVu Sans"},
+    }};
+    for (const Substitute& S : Substitutes)
+        if (Name.compare(QLatin1String(S.Stored), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(S.Installed);
+    return Name;
+}
+
+void TFont::SetName(const QString& Value)
+{
+    if (Value == FName)
+        return;
+    FName = Value;
+    Changed();
+}
+
+void TFont::SetHeight(int Value)
+{
+    if (Value == FHeight)
+        return;
+    FHeight = Value;
+    Changed();
+}
+
+int TFont::Size() const { return -MulDiv(FHeight, 72, ScreenPixelsPerInch); }
+
+void TFont::SetSize(int Value) { SetHeight(-MulDiv(Value, ScreenPixelsPerInch, 72)); }
+
+void TFont::SetStyle(TFontStyles Value)
+{
+    if (Value == FStyle)
+        return;
+    FStyle = Value;
+    Changed();
+}
+
+void TFont::SetColor(TColor Value)
+{
+    if (Value == FColor)
+        return;
+    FColor = Value;
+    // The colour is no part of the Qt font: keeping the handle keeps the
+    // glyph engine Qt found for it, which a new handle looks up again at its
+    // first measurement or drawing.
+    if (FOnChange)
+        FOnChange(this);
+}
+
+void TFont::SetCharset(TFontCharset Value)
+{
+    if (Value == FCharset)
+        return;
+    FCharset = Value;
+    Changed();
+}
+
+bool TFont::SameAs(const TFont& Other) const
+{
+    return FName == Other.FName && FHeight == Other.FHeight && FStyle == Other.FStyle
+        && FColor == Other.FColor && FCharset == Other.FCharset;
+}
+
+void TFont::Assign(const TPersistent* Source)
+{
+    if (const auto* Font = dynamic_cast<const TFont*>(Source)) {
+        if (SameAs(*Font))
+            return;
+        const bool SameFace = FName == Font->FName && FHeight == Font->FHeight && FStyle == Font->FStyle;
+        FName = Font->FName;
+        FHeight = Font->FHeight;
+        FStyle = Font->FStyle;
+        FColor = Font->FColor;
+        FCharset = Font->FCharset;
+        // The Qt font depends on the face alone. Sharing the source's handle
+        // shares the glyph engine Qt found for it.
+        if (!SameFace || !FHandle)
+            FHandle = Font->FHandle;
+        if (FOnChange)
+            FOnChange(this);
+        return;
+    }
+    TPersistent::Assign(Source);
+}
+
+void TFont::Changed()
+{
+    FHandle.reset();
+    if (FOnChange)
+        FOnChange(this);
+}
+
+const QFont& TFont::Handle() const
+{
+    if (FHandle)
+        return *FHandle;
+    QFont F;
+    F.setFamilies({ResolveFontFamily(FName)});
+    F.setBold((FStyle & fsBold) != 0);
+    F.setItalic((FStyle & fsItalic) != 0);
+    F.setUnderline((FStyle & fsUnderline) != 0);
+    F.setStrikeOut((FStyle & fsStrikeOut) != 0);
+    F.setStyleStrategy(QFont::NoAntialias);
+    // Advances add up exactly, so a caption measured in pieces matches the
+    // caption measured whole.
+    F.setKerning(false);
+    if (FHeight < 0) {
+        F.setPixelSize(-FHeight);
+    } else if (FHeight > 0) {
+        // A positive height is the whole cell: scale the character height so
+        // ascent plus descent come to it.
+        F.setPixelSize(FHeight);
+        const int Cell = QFontMetrics(F).height();
+        if (Cell > 0)
+            F.setPixelSize(std::max(1, MulDiv(FHeight, FHeight, Cell)));
+    } else {
+        F.setPixelSize(13);
+    }
+    FHandle = F;
+    return *FHandle;
+}
+
+}  // namespace lp
