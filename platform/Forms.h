@@ -1,18 +1,16 @@
-// Forms, the application object, and the text form descriptions that build a
-// window: a reader that creates every component by class name and applies its
-// stored properties through their setters, and a writer that stores them.
+// Forms: windows built from a text form description, with the handlers the
+// description binds its events to.
 #pragma once
 
+#include "Application.h"
 #include "Controls.h"
-
-#include <QApplication>
+#include "FormReader.h"
+#include "FormWriter.h"
 
 #include <any>
-#include <memory>
+#include <map>
 
 namespace lp {
-
-LP_EXCEPTION(EReadError, Exception)
 
 enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
 
@@ -78,56 +76,6 @@ private:
     TNotifyEvent FOnCreate;
     std::map<QString, std::any> FHandlers;
 };
-
-// Reads a form description into Root: creates every component it names
-// (owned by Root, parented by the enclosing object), applies each stored
-// property through its setter in stored order while the components are
-// reading, resolves references to other components, then calls Loaded on
-// Root and every new component. Any fault raises EReadError naming the line;
-// the components made so far are freed again.
-void ReadComponents(TComponent& Root, const QString& Text);
-// Stores Root and everything it owns, leaving out values equal to their
-// declared defaults.
-QString WriteComponents(const TComponent& Root);
-
-class TApplication : public TComponent {
-    LP_CLASS_NAME(TApplication)
-public:
-    // Makes the Qt application; the first form created becomes the main form.
-    TApplication(int& argc, char** argv);
-    ~TApplication() override;
-
-    template <class T>
-    T* CreateForm()
-    {
-        auto* Form = new T(this);
-        if (!FMainForm)
-            FMainForm = Form;
-        return Form;
-    }
-    TForm* MainForm() const { return FMainForm; }
-    // Shows the main form and runs the message loop until it closes.
-    int Run();
-    void Terminate();
-
-    // The running executable's full path.
-    QString ExeName() const;
-    // The executable's name without its extension unless set.
-    QString Title() const;
-    void SetTitle(const QString& Value) { FTitle = Value; }
-
-    // The message loop's error display: the message in a message box titled
-    // with the application title. EAbort shows nothing.
-    void ShowException(const std::exception& Error);
-
-private:
-    std::unique_ptr<QApplication> FApp;
-    TForm* FMainForm = nullptr;
-    QString FTitle;
-};
-
-// The application object of the running program, if one exists.
-extern TApplication* Application;
 
 void RegisterFormClasses();
 

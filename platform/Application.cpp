@@ -1,0 +1,75 @@
+#include "Application.h"
+
+#include "Forms.h"
+#include "StockControls.h"
+
+#include <QFileInfo>
+
+namespace lp {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Errors that escape an event handler end here instead of unwinding through
+// Qt's event dispatch.
+class TGuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* Receiver, QEvent* Event) override
+    {
+        try {
+            return QApplication::notify(Receiver, Event);
+        } catch (const std::exception& Error) {
+            HandleException(Error);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
+{
+    if (!QApplication::instance())
+        FApp = std::make_unique<TGuardedApplication>(argc, argv);
+    Application = this;
+    SetExceptionHandler([this](const std::exception& Error) { ShowException(Error); });
+}
+
+TApplication::~TApplication()
+{
+    SetExceptionHandler(nullptr);
+    // The forms go before the Qt application they live in.
+    while (ComponentCount() > 0)
+        delete Components(ComponentCount() - 1);
+    if (Application == this)
+        Application = nullptr;
+}
+
+int TApplication::Run()
+{
+    if (!FMainForm)
+        return 0;
+    FMainForm->Show();
+    return QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
+
+QString TApplication::Title() const
+{
+    return FTitle.isEmpty() ? QFileInfo(ExeName()).completeBaseName() : FTitle;
+}
+
+void TApplication::ShowException(const std::exception& Error)
+{
+    if (dynamic_cast<const EAbort*>(&Error))
+        return;
+    const auto* Own = dynamic_cast<const Exception*>(&Error);
+    ShowMessageBox(Own ? Own->Message() : QString::fromUtf8(Error.what()), Title());
+}
+
+}  // namespace lp

@@ -1,0 +1,54 @@
+// The application object: owns the Qt application, makes the forms, runs the
+// message loop and shows what escapes a handler.
+#pragma once
+
+#include "Classes.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace lp {
+
+class TForm;
+
+class TApplication : public TComponent {
+    LP_CLASS_NAME(TApplication)
+public:
+    // Makes the Qt application; the first form created becomes the main form.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    template <class T>
+    T* CreateForm()
+    {
+        auto* Form = new T(this);
+        if (!FMainForm)
+            FMainForm = Form;
+        return Form;
+    }
+    TForm* MainForm() const { return FMainForm; }
+    // Shows the main form and runs the message loop until it closes.
+    int Run();
+    void Terminate();
+
+    // The running executable's full path.
+    QString ExeName() const;
+    // The executable's name without its extension unless set.
+    QString Title() const;
+    void SetTitle(const QString& Value) { FTitle = Value; }
+
+    // The message loop's error display: the message in a message box titled
+    // with the application title. EAbort shows nothing.
+    void ShowException(const std::exception& Error);
+
+private:
+    std::unique_ptr<QApplication> FApp;
+    TForm* FMainForm = nullptr;
+    QString FTitle;
+};
+
+// The application object of the running program, if one exists.
+extern TApplication* Application;
+
+}  // namespace lp

@@ -1,0 +1,209 @@
+#include "FormReader.h"
+
+#include "Forms.h"
+
+#include <algorithm>
+
+namespace lp {
+
+namespace {
+
+QString Describe(const TFormValue& V)
+{
+    switch (V.Kind) {
+    case TValueKind::Number: return QString::number(V.Number);
+    case TValueKind::Ident: return V.Text;
+    case TValueKind::String: return QLatin1Char('\'') + V.Text + QLatin1Char('\'');
+    case TValueKind::Set: return QLatin1Char('[') + V.Items.join(QLatin1String(", ")) + QLatin1Char(']');
+    case TValueKind::List: return QStringLiteral("(...)");
+    }
+    return {};
+}
+
+class TFormReader {
+public:
+    explicit TFormReader(TComponent& Root) : FRoot(Root), FForm(dynamic_cast<TForm*>(&Root)) {}
+
+    void Read(const TFormObject& Top)
+    {
+        const TClassInfo* Info = ClassInfoOf(FRoot);
+        if (Top.ClassName.compare(FRoot.ClassName(), Qt::CaseInsensitive) != 0 || !Info)
+            FailAtLine(Top.Line, QStringLiteral("the form is a %1, not a %2").arg(FRoot.ClassName(), Top.ClassName));
+        BeginReading(FRoot);
+        try {
+            if (FRoot.Name().isEmpty())
+                FRoot.SetName(Top.Name);
+            Apply(FRoot, Top);
+            for (const auto& [Component, Prop] : FFixups)
+                Assign(*Component, Prop, true);
+        } catch (...) {
+            for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)
+                delete *It;
+            FRoot.SetComponentState(csReading, false);
+            FRoot.SetComponentState(csLoading, false);
+            throw;
+        }
+        FRoot.SetComponentState(csReading, false);
+        for (TComponent* C : FCreated)
+            C->SetComponentState(csReading, false);
+        FRoot.Loaded();
+        for (TComponent* C : FCreated)
+            C->Loaded();
+    }
+
+private:
+    static void BeginReading(TComponent& C)
+    {
+        C.SetComponentState(csLoading, true);
+        C.SetComponentState(csReading, true);
+    }
+
+    void Apply(TComponent& Component, const TFormObject& Object)
+    {
+        for (const TFormProperty& Prop : Object.Props)
+            Assign(Component, &Prop, false);
+        for (const TFormObject& Child : Object.Children)
+            Create(Child, dynamic_cast<TWinControl*>(&Component));
+    }
+
+    void Create(const TFormObject& Object, TWinControl* Parent)
+    {
+        const TClassInfo* Info = FindClassInfo(Object.ClassName);
+        if (!Info || !Info->Create)
+            FailAtLine(Object.Line, QStringLiteral("unknown class %1").arg(Object.ClassName));
+        if (FRoot.FindComponent(Object.Name))
+            FailAtLine(Object.Line, QStringLiteral("a component named %1 already exists").arg(Object.Name));
+        TComponent* Component = Info->Create(&FRoot);
+        FCreated.push_back(Component);
+        BeginReading(*Component);
+        Component->SetName(Object.Name);
+        if (auto* Control = dynamic_cast<TControl*>(Component); Control && Parent)
+            Control->SetParent(Parent);
+        Apply(*Component, Object);
+    }
+
+    void Assign(TComponent& Component, const TFormProperty* Prop, bool Fixing)
+    {
+        TObject* Target = &Component;
+        const TClassInfo* Info = ClassInfoOf(Component);
+        const TPropInfo* P = nullptr;
+        for (int I = 0; I < Prop->Path.size(); ++I) {
+            P = Info ? Info->Find(Prop->Path[I]) : nullptr;
+            if (!P)
+                FailAtLine(Prop->Line, QStringLiteral("%1 has no property %2")
+                                     .arg(Info ? Info->Name : Target->ClassName(), Prop->Path.mid(0, I + 1).join('.')));
+            if (I + 1 < Prop->Path.size()) {
+                if (P->Kind != TPropKind::Object)
+                    FailAtLine(Prop->Line, QStringLiteral("%1 has no parts").arg(Prop->Path.mid(0, I + 1).join('.')));
+                Target = P->Object(*Target);
+                Info = ClassInfoOf(*Target);
+            }
+        }
+        if (P->Kind == TPropKind::Component && !Fixing) {
+            // Other components may come later in the text.
+            FFixups.emplace_back(&Component, Prop);
+            return;
+        }
+        try {
+            if (P->Kind == TPropKind::Event)
+                BindEvent(Component, *Target, *P, *Prop);
+            else
+                P->Set(*Target, Convert(*P, *Prop));
+        } catch (const EReadError&) {
+            throw;
+        } catch (const std::exception& Error) {
+            FailAtLine(Prop->Line, QStringLiteral("%1 = %2: %3")
+                                 .arg(Prop->Path.join('.'), Describe(Prop->Value), QString::fromUtf8(Error.what())));
+        }
+    }
+
+    void BindEvent(TComponent& Component, TObject& Target, const TPropInfo& P, const TFormProperty& Prop)
+    {
+        if (Prop.Value.Kind != TValueKind::Ident)
+            BadValue(Prop);
+        const std::any* Handler = FForm ? FForm->FindHandler(Prop.Value.Text) : nullptr;
+        if (!Handler)
+            FailAtLine(Prop.Line, QStringLiteral("no handler %1 for %2").arg(Prop.Value.Text, Prop.Path.join('.')));
+        P.Bind(Target, *Handler);
+        Component.SetEventBinding(Prop.Path.join('.'), Prop.Value.Text);
+    }
+
+    [[noreturn]] static void BadValue(const TFormProperty& Prop)
+    {
+        FailAtLine(Prop.Line, QStringLiteral("bad value %1 for %2").arg(Describe(Prop.Value), Prop.Path.join('.')));
+    }
+
+    static TValue Convert(const TPropInfo& P, const TFormProperty& Prop)
+    {
+        const TFormValue& V = Prop.Value;
+        auto InRange = [&](int64_t N) {
+            if (N < P.Min || N > P.Max)
+                BadValue(Prop);
+            return TValue(N);
+        };
+        switch (P.Kind) {
+        case TPropKind::Integer:
+            if (V.Kind == TValueKind::Number)
+                return InRange(V.Number);
+            if (V.Kind == TValueKind::Ident && P.Idents)
+                if (auto N = P.Idents->ToInt(V.Text))
+                    return InRange(*N);
+            break;
+        case TPropKind::Boolean:
+            if (V.Kind == TValueKind::Ident) {
+                if (V.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                    return TValue(true);
+                if (V.Text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+                    return TValue(false);
+            }
+            break;
+        case TPropKind::String:
+            if (V.Kind == TValueKind::String)
+                return TValue(V.Text);
+            break;
+        case TPropKind::Enum:
+            if (V.Kind == TValueKind::Ident)
+                if (auto N = P.Enum->Ordinal(V.Text))
+                    return TValue(static_cast<int64_t>(*N));
+            if (V.Kind == TValueKind::Number && V.Number >= 0
+                && V.Number < static_cast<int64_t>(P.Enum->Names.size()))
+                return TValue(V.Number);
+            break;
+        case TPropKind::Set:
+            if (V.Kind == TValueKind::Set) {
+                int64_t Bits = 0;
+                for (const QString& Member : V.Items) {
+                    const auto N = P.Enum->Ordinal(Member);
+                    if (!N)
+                        BadValue(Prop);
+                    Bits |= int64_t(1) << *N;
+                }
+                return TValue(Bits);
+            }
+            break;
+        case TPropKind::Strings:
+            if (V.Kind == TValueKind::List)
+                return TValue(V.Items);
+            break;
+        case TPropKind::Component:
+            if (V.Kind == TValueKind::Ident)
+                return TValue(V.Text);
+            break;
+        case TPropKind::Object:
+        case TPropKind::Event:
+            break;
+        }
+        BadValue(Prop);
+    }
+
+    TComponent& FRoot;
+    TForm* FForm;
+    std::vector<TComponent*> FCreated;
+    std::vector<std::pair<TComponent*, const TFormProperty*>> FFixups;
+};
+
+}  // namespace
+
+void ReadComponents(TComponent& Root, const QString& Text) { TFormReader(Root).Read(ParseFormText(Text)); }
+
+}  // namespace lp

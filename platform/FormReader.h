@@ -1,0 +1,16 @@
+// Builds components from a form description's text.
+#pragma once
+
+#include "FormText.h"
+
+namespace lp {
+
+// Reads a form description into Root: creates every component it names
+// (owned by Root, parented by the enclosing object), applies each stored
+// property through its setter in stored order while the components are
+// reading, resolves references to other components, then calls Loaded on
+// Root and every new component. Any fault raises EReadError naming the line;
+// the components made so far are freed again.
+void ReadComponents(TComponent& Root, const QString& Text);
+
+}  // namespace lp

@@ -1,0 +1,258 @@
+#include "FormText.h"
+
+namespace lp {
+
+void FailAtLine(int Line, const QString& What)
+{
+    throw EReadError(QStringLiteral("line %1: %2").arg(Line).arg(What));
+}
+
+namespace {
+
+// A hand-written reader: the format is ours and small, and every error has to
+// name its line.
+class TParser {
+public:
+    explicit TParser(const QString& Text) : FText(Text) {}
+
+    TFormObject ReadRoot()
+    {
+        SkipBlanks();
+        TFormObject Root = ReadObject();
+        SkipBlanks();
+        if (!AtEnd())
+            FailAtLine(FLine, QStringLiteral("text after the last 'end'"));
+        return Root;
+    }
+
+private:
+    bool AtEnd() const { return FPos >= FText.size(); }
+    QChar Peek() const { return AtEnd() ? QChar() : FText[FPos]; }
+
+    void SkipBlanks()
+    {
+        while (!AtEnd()) {
+            const QChar C = FText[FPos];
+            if (C == QLatin1Char('\n')) {
+                ++FLine;
+                ++FPos;
+            } else if (C.isSpace()) {
+                ++FPos;
+            } else if (C == QLatin1Char('/') && FPos + 1 < FText.size() && FText[FPos + 1] == QLatin1Char('/')) {
+                while (!AtEnd() && FText[FPos] != QLatin1Char('\n'))
+                    ++FPos;
+            } else {
+                break;
+            }
+        }
+    }
+
+    static bool IsIdentStart(QChar C) { return C.isLetter() || C == QLatin1Char('_'); }
+    static bool IsIdentPart(QChar C) { return C.isLetterOrNumber() || C == QLatin1Char('_'); }
+
+    QString ReadIdent(const char* What)
+    {
+        SkipBlanks();
+        if (!IsIdentStart(Peek()))
+            FailAtLine(FLine, QStringLiteral("%1 expected").arg(QLatin1String(What)));
+        const qsizetype Start = FPos;
+        while (!AtEnd() && IsIdentPart(FText[FPos]))
+            ++FPos;
+        return FText.mid(Start, FPos - Start);
+    }
+
+    void Expect(QChar C)
+    {
+        SkipBlanks();
+        if (Peek() != C)
+            FailAtLine(FLine, QStringLiteral("'%1' expected").arg(C));
+        ++FPos;
+    }
+
+    TFormObject ReadObject()
+    {
+        TFormObject Object;
+        Object.Line = FLine;
+        if (ReadIdent("'object'").compare(QLatin1String("object"), Qt::CaseInsensitive) != 0)
+            FailAtLine(Object.Line, QStringLiteral("'object' expected"));
+        Object.Name = ReadIdent("component name");
+        Expect(QLatin1Char(':'));
+        Object.ClassName = ReadIdent("class name");
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd())
+                FailAtLine(FLine, QStringLiteral("'end' missing for object %1 of line %2").arg(Object.Name).arg(Object.Line));
+            const int Line = FLine;
+            const qsizetype Mark = FPos;
+            const QString Word = ReadIdent("property, object or 'end'");
+            if (Word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+                return Object;
+            if (Word.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0) {
+                // Each level is a frame of the reader and of the components
+                // made from it: a text nested without end must not exhaust
+                // the stack.
+                if (++FDepth > MaxDepth)
+                    FailAtLine(Line, QStringLiteral("objects nested more than %1 deep").arg(MaxDepth));
+                FPos = Mark;
+                Object.Children.push_back(ReadObject());
+                --FDepth;
+                continue;
+            }
+            TFormProperty Prop;
+            Prop.Line = Line;
+            Prop.Path << Word;
+            while (Peek() == QLatin1Char('.')) {
+                ++FPos;
+                Prop.Path << ReadIdent("property name");
+            }
+            Expect(QLatin1Char('='));
+            Prop.Value = ReadValue();
+            Object.Props.push_back(std::move(Prop));
+        }
+    }
+
+    TFormValue ReadValue()
+    {
+        SkipBlanks();
+        TFormValue Value;
+        const QChar C = Peek();
+        if (C == QLatin1Char('\'') || C == QLatin1Char('#')) {
+            Value.Kind = TValueKind::String;
+            Value.Text = ReadString();
+        } else if (C == QLatin1Char('[')) {
+            Value.Kind = TValueKind::Set;
+            ++FPos;
+            SkipBlanks();
+            if (Peek() == QLatin1Char(']')) {
+                ++FPos;
+                return Value;
+            }
+            for (;;) {
+                Value.Items << ReadIdent("set member");
+                SkipBlanks();
+                if (Peek() == QLatin1Char(']')) {
+                    ++FPos;
+                    return Value;
+                }
+                Expect(QLatin1Char(','));
+            }
+        } else if (C == QLatin1Char('(')) {
+            Value.Kind = TValueKind::List;
+            ++FPos;
+            for (;;) {
+                SkipBlanks();
+                if (AtEnd())
+                    FailAtLine(FLine, QStringLiteral("')' expected"));
+                if (Peek() == QLatin1Char(')')) {
+                    ++FPos;
+                    return Value;
+                }
+                Value.Items << ReadString();
+            }
+        } else if (C == QLatin1Char('-') || C == QLatin1Char('$') || C.isDigit()) {
+            Value.Kind = TValueKind::Number;
+            Value.Number = ReadNumber();
+        } else if (IsIdentStart(C)) {
+            Value.Kind = TValueKind::Ident;
+            Value.Text = ReadIdent("value");
+        } else {
+            FailAtLine(FLine, QStringLiteral("value expected"));
+        }
+        return Value;
+    }
+
+    int64_t ReadNumber()
+    {
+        bool Negative = false;
+        if (Peek() == QLatin1Char('-')) {
+            Negative = true;
+            ++FPos;
+        }
+        int Base = 10;
+        if (Peek() == QLatin1Char('$')) {
+            Base = 16;
+            ++FPos;
+        }
+        const qsizetype Start = FPos;
+        while (!AtEnd() && (Base == 16 ? isxdigit(FText[FPos].toLatin1()) != 0 : FText[FPos].isDigit()))
+            ++FPos;
+        if (FPos == Start || (FPos - Start) > 16)
+            FailAtLine(FLine, QStringLiteral("number expected"));
+        bool Ok = false;
+        const qulonglong Magnitude = FText.mid(Start, FPos - Start).toULongLong(&Ok, Base);
+        if (!Ok || Magnitude > 0xFFFFFFFFull)
+            FailAtLine(FLine, QStringLiteral("number out of range"));
+        // Hexadecimal numbers are 32-bit patterns: $80000010 is a system colour.
+        int64_t Value = static_cast<int64_t>(Magnitude);
+        if (Base == 16 && Magnitude > 0x7FFFFFFFull)
+            Value = static_cast<int32_t>(static_cast<uint32_t>(Magnitude));
+        return Negative ? -Value : Value;
+    }
+
+    // Quoted pieces ('it''s') and character codes (#13), side by side or
+    // joined with "+" across lines.
+    QString ReadString()
+    {
+        QString Result;
+        bool Any = false;
+        for (;;) {
+            const QChar C = Peek();
+            if (C == QLatin1Char('\'')) {
+                ++FPos;
+                for (;;) {
+                    if (AtEnd() || FText[FPos] == QLatin1Char('\n'))
+                        FailAtLine(FLine, QStringLiteral("unterminated string"));
+                    if (FText[FPos] == QLatin1Char('\'')) {
+                        if (FPos + 1 < FText.size() && FText[FPos + 1] == QLatin1Char('\'')) {
+                            Result += QLatin1Char('\'');
+                            FPos += 2;
+                            continue;
+                        }
+                        ++FPos;
+                        break;
+                    }
+                    Result += FText[FPos++];
+                }
+                Any = true;
+            } else if (C == QLatin1Char('#')) {
+                ++FPos;
+                const qsizetype Start = FPos;
+                while (!AtEnd() && FText[FPos].isDigit())
+                    ++FPos;
+                bool Ok = false;
+                const uint Code = FText.mid(Start, FPos - Start).toUInt(&Ok);
+                if (!Ok || Code > 0xFFFF)
+                    FailAtLine(FLine, QStringLiteral("bad character code"));
+                Result += QChar(static_cast<char16_t>(Code));
+                Any = true;
+            } else {
+                const qsizetype Mark = FPos;
+                const int MarkLine = FLine;
+                SkipBlanks();
+                if (Any && Peek() == QLatin1Char('+')) {
+                    ++FPos;
+                    SkipBlanks();
+                    continue;
+                }
+                FPos = Mark;
+                FLine = MarkLine;
+                if (!Any)
+                    FailAtLine(FLine, QStringLiteral("string expected"));
+                return Result;
+            }
+        }
+    }
+
+    static constexpr int MaxDepth = 64;
+
+    const QString& FText;
+    qsizetype FPos = 0;
+    int FLine = 1;
+    int FDepth = 0;
+};
+
+}  // namespace
+
+TFormObject ParseFormText(const QString& Text) { return TParser(Text).ReadRoot(); }
+
+}  // namespace lp

@@ -1,0 +1,126 @@
+#include "FormWriter.h"
+
+#include "Controls.h"
+
+namespace lp {
+
+namespace {
+
+QString Quote(const QString& Text)
+{
+    if (Text.isEmpty())
+        return QStringLiteral("''");
+    QString Out;
+    bool Quoted = false;
+    for (const QChar C : Text) {
+        if (C.unicode() < 32) {
+            if (Quoted)
+                Out += QLatin1Char('\'');
+            Quoted = false;
+            Out += QLatin1Char('#') + QString::number(C.unicode());
+            continue;
+        }
+        if (!Quoted)
+            Out += QLatin1Char('\'');
+        Quoted = true;
+        Out += C == QLatin1Char('\'') ? QStringLiteral("''") : QString(C);
+    }
+    if (Quoted)
+        Out += QLatin1Char('\'');
+    return Out;
+}
+
+QString FormatValue(const TPropInfo& P, const TValue& V, const QString& Indent)
+{
+    switch (P.Kind) {
+    case TPropKind::Integer: {
+        const int64_t N = std::get<int64_t>(V);
+        if (P.Idents)
+            if (auto Ident = P.Idents->ToIdent(N))
+                return *Ident;
+        return QString::number(N);
+    }
+    case TPropKind::Boolean: return std::get<bool>(V) ? QStringLiteral("True") : QStringLiteral("False");
+    case TPropKind::String: return Quote(std::get<QString>(V));
+    case TPropKind::Component: return std::get<QString>(V);
+    case TPropKind::Enum: {
+        const int64_t N = std::get<int64_t>(V);
+        return N >= 0 && N < static_cast<int64_t>(P.Enum->Names.size()) ? QString::fromLatin1(P.Enum->Names[N])
+                                                                        : QString::number(N);
+    }
+    case TPropKind::Set: {
+        QStringList Members;
+        const int64_t Bits = std::get<int64_t>(V);
+        for (size_t I = 0; I < P.Enum->Names.size(); ++I)
+            if (Bits & (int64_t(1) << I))
+                Members << QString::fromLatin1(P.Enum->Names[I]);
+        return QLatin1Char('[') + Members.join(QLatin1String(", ")) + QLatin1Char(']');
+    }
+    case TPropKind::Strings: {
+        QString Out = QStringLiteral("(");
+        for (const QString& Line : std::get<QStringList>(V))
+            Out += QLatin1Char('\n') + Indent + QStringLiteral("  ") + Quote(Line);
+        return Out + QLatin1Char(')');
+    }
+    case TPropKind::Object:
+    case TPropKind::Event: break;
+    }
+    return {};
+}
+
+void WriteProperties(const TComponent& Owner, const TObject& Object, const QString& Prefix, const QString& Indent,
+                     QString& Out)
+{
+    const TClassInfo* Info = ClassInfoOf(Object);
+    if (!Info)
+        return;
+    for (const TPropInfo* P : Info->All()) {
+        if (P->Stored && !P->Stored(Object))
+            continue;
+        const QString Path = Prefix + P->Name;
+        if (P->Kind == TPropKind::Object) {
+            WriteProperties(Owner, *P->Object(const_cast<TObject&>(Object)), Path + QLatin1Char('.'), Indent, Out);
+            continue;
+        }
+        if (P->Kind == TPropKind::Event) {
+            const QString Handler = Owner.EventBinding(Path);
+            if (!Handler.isEmpty())
+                Out += Indent + Path + QStringLiteral(" = ") + Handler + QLatin1Char('\n');
+            continue;
+        }
+        const TValue V = P->Get(Object);
+        if (P->Default && V == *P->Default)
+            continue;
+        Out += Indent + Path + QStringLiteral(" = ") + FormatValue(*P, V, Indent) + QLatin1Char('\n');
+    }
+}
+
+void WriteObject(const TComponent& Root, const TComponent& Component, const QString& Indent, QString& Out)
+{
+    Out += Indent + QStringLiteral("object ") + Component.Name() + QStringLiteral(": ") + Component.ClassName()
+        + QLatin1Char('\n');
+    WriteProperties(Component, Component, QString(), Indent + QStringLiteral("  "), Out);
+    // Children in creation order: the controls this one parents, and at the
+    // top the components that are no control of another's.
+    for (int I = 0; I < Root.ComponentCount(); ++I) {
+        const TComponent* Child = Root.Components(I);
+        const auto* Control = dynamic_cast<const TControl*>(Child);
+        const bool Mine = Control ? static_cast<const TComponent*>(Control->Parent()) == &Component
+                                  : &Component == &Root;
+        const bool Orphan = Control && !Control->Parent() && &Component == &Root;
+        if (Mine || Orphan)
+            WriteObject(Root, *Child, Indent + QStringLiteral("  "), Out);
+    }
+    Out += Indent + QStringLiteral("end\n");
+}
+
+}  // namespace
+
+QString WriteComponents(const TComponent& Root)
+{
+    QString Out;
+    WriteObject(Root, Root, QString(), Out);
+    return Out;
+}
+
+}  // namespace lp
