@@ -1,0 +1,238 @@
+#include "Buttons.h"
+
+#include "StockCommon.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace lp {
+
+using namespace StockDetail;
+
+// ----------------------------------------------------------------- check box
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new QCheckBox)
+{
+    QObject::connect(static_cast<QCheckBox*>(Handle()), &QCheckBox::clicked, &FReceiver,
+                     [this](bool On) { lp::SafeCall([this, On] { SetChecked(On); }); });
+    SetBounds(0, 0, 97, 17);
+    FontChanged();
+}
+
+void TCheckBox::SetChecked(bool Value)
+{
+    if (Value == FChecked)
+        return;
+    FChecked = Value;
+    if (auto* Box = static_cast<QCheckBox*>(Handle()))
+        Box->setChecked(Value);
+    // A stored value is no click; no handler is bound yet anyway.
+    if (!IsLoading())
+        Click();
+}
+
+void TCheckBox::TextChanged()
+{
+    if (auto* Box = static_cast<QCheckBox*>(Handle()))
+        Box->setText(Caption());
+}
+
+const TClassInfo& TCheckBox::ClassInfo()
+{
+    using P = Published<TCheckBox>;
+    static const TClassInfo Info{
+        QStringLiteral("TCheckBox"),
+        &TWinControl::ClassInfo(),
+        {
+            CP::Caption(),
+            P::Bool("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked, false),
+            CP::Enabled(),
+            CP::Font(),
+            CP::ParentFont(),
+            TabOrderProp(),
+            CP::Visible(),
+            CP::OnClick(),
+        },
+        Maker<TCheckBox>(),
+    };
+    return Info;
+}
+
+// -------------------------------------------------------------------- button
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton)
+{
+    QObject::connect(static_cast<QPushButton*>(Handle()), &QPushButton::clicked, &FReceiver,
+                     [this] { lp::SafeCall([this] { Click(); }); });
+    SetBounds(0, 0, 75, 25);
+    FontChanged();
+}
+
+void TButton::TextChanged()
+{
+    if (auto* Button = static_cast<QPushButton*>(Handle()))
+        Button->setText(Caption());
+}
+
+const TClassInfo& TButton::ClassInfo()
+{
+    static const TClassInfo Info{
+        QStringLiteral("TButton"),
+        &TWinControl::ClassInfo(),
+        {
+            CP::Caption(),
+            CP::Font(),
+            CP::ParentFont(),
+            TabOrderProp(),
+            CP::OnClick(),
+        },
+        Maker<TButton>(),
+    };
+    return Info;
+}
+
+// -------------------------------------------------------------- speed button
+
+namespace {
+
+// The pictures of a glyph strip, the bottom-left pixel's colour see-through:
+// the first for the normal state, the second for the disabled one.
+QIcon GlyphIcon(const QImage& Strip, int NumGlyphs)
+{
+    if (Strip.isNull() || Strip.width() < NumGlyphs)
+        return {};
+    const QImage Source = Strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb Transparent = Source.pixel(0, Source.height() - 1);
+    const int Width = Source.width() / NumGlyphs;
+    QIcon Icon;
+    for (int I = 0; I < std::min(NumGlyphs, 2); ++I) {
+        QImage Picture = Source.copy(I * Width, 0, Width, Source.height());
+        for (int Y = 0; Y < Picture.height(); ++Y)
+            for (int X = 0; X < Picture.width(); ++X)
+                if (Picture.pixel(X, Y) == Transparent)
+                    Picture.setPixel(X, Y, qRgba(0, 0, 0, 0));
+        Icon.addPixmap(QPixmap::fromImage(Picture), I == 0 ? QIcon::Normal : QIcon::Disabled);
+    }
+    return Icon;
+}
+
+void ApplyFont(QWidget* Widget, const TFont& Font)
+{
+    if (!Widget)
+        return;
+    Widget->setFont(Font.Handle());
+    QPalette Palette = Widget->palette();
+    Palette.setColor(QPalette::ButtonText, ToQColor(Font.Color()));
+    Palette.setColor(QPalette::WindowText, ToQColor(Font.Color()));
+    Widget->setPalette(Palette);
+}
+
+}  // namespace
+
+// Brings the icon up to date before it is drawn, so a glyph changed in place
+// through Glyph() shows too.
+class TSpeedButtonWidget : public QToolButton {
+public:
+    TSpeedButton* Control = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override
+    {
+        if (Control)
+            Control->UpdateIcon();
+        QToolButton::paintEvent(Event);
+    }
+};
+
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner), FButton(new TSpeedButtonWidget)
+{
+    FButton->Control = this;
+    FButton->setFocusPolicy(Qt::NoFocus);
+    SetHandle(FButton);
+    QObject::connect(FButton, &QToolButton::clicked, &FReceiver, [this] { lp::SafeCall([this] { Click(); }); });
+    SetBounds(0, 0, 23, 22);
+    FontChanged();
+}
+
+TSpeedButton::~TSpeedButton()
+{
+    if (Handle())
+        FButton->Control = nullptr;
+}
+
+void TSpeedButton::SetGlyph(const TBitmap& Value)
+{
+    FGlyph.Assign(&Value);
+    // The pixels no longer come from the named file.
+    FGlyphFile.clear();
+    UpdateIcon();
+}
+
+void TSpeedButton::SetGlyphFile(const QString& Value)
+{
+    if (Value == FGlyphFile)
+        return;
+    QImage Image;
+    if (!Value.isEmpty() && !Image.load(Value))
+        throw EInvalidGraphic(QStringLiteral("Cannot load the glyph \"%1\"").arg(Value));
+    FGlyph.SetImage(Image);
+    FGlyphFile = Value;
+    UpdateIcon();
+}
+
+void TSpeedButton::SetNumGlyphs(int Value)
+{
+    Value = std::clamp(Value, 1, 4);
+    if (Value == FNumGlyphs)
+        return;
+    FNumGlyphs = Value;
+    UpdateIcon();
+}
+
+void TSpeedButton::UpdateIcon()
+{
+    const qint64 Key = FGlyph.Image().cacheKey();
+    if (!Handle() || (Key == FIconKey && FNumGlyphs == FIconGlyphs))
+        return;
+    FIconKey = Key;
+    FIconGlyphs = FNumGlyphs;
+    FButton->setIcon(GlyphIcon(FGlyph.Image(), FNumGlyphs));
+    FButton->setIconSize(QSize(FGlyph.Width() / FNumGlyphs, FGlyph.Height()));
+}
+
+void TSpeedButton::TextChanged()
+{
+    if (!Handle())
+        return;
+    FButton->setText(Caption());
+    FButton->setToolButtonStyle(Caption().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+void TSpeedButton::FontChanged()
+{
+    ApplyFont(Handle(), Font());
+    TControl::FontChanged();
+}
+
+const TClassInfo& TSpeedButton::ClassInfo()
+{
+    using P = Published<TSpeedButton>;
+    static const TClassInfo Info{
+        QStringLiteral("TSpeedButton"),
+        &TControl::ClassInfo(),
+        {
+            CP::Caption(),
+            CP::Enabled(),
+            P::Str("GlyphFile", &TSpeedButton::GlyphFile, &TSpeedButton::SetGlyphFile),
+            P::Int<int>("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1),
+            CP::OnClick(),
+        },
+        Maker<TSpeedButton>(),
+    };
+    return Info;
+}
+
+}  // namespace lp

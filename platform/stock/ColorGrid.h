@@ -1,0 +1,49 @@
+// The colour grid: sixteen basic colours in one row.
+#pragma once
+
+#include "Controls.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lp {
+
+class TColorGridWidget;
+
+enum TGridOrdering : uint8_t { go16x1 };
+extern const TEnumInfo GridOrderingInfo;
+
+// Sixteen cells of the basic colours in one row of equal widths. The left
+// button picks the foreground cell, following the mouse while held; a release
+// inside the grid is a click.
+class TColorGrid : public TWinControl {
+    LP_CLASS_NAME(TColorGrid)
+public:
+    static const TClassInfo& ClassInfo();
+    explicit TColorGrid(TComponent* AOwner);
+    ~TColorGrid() override;
+
+    int ForegroundIndex() const { return FForegroundIndex; }
+    // Kept within 0..15.
+    void SetForegroundIndex(int Value);
+    TColor ForegroundColor() const;
+    // Stored only: the right-button background cell is not offered.
+    bool BackgroundEnabled() const { return FBackgroundEnabled; }
+    void SetBackgroundEnabled(bool Value) { FBackgroundEnabled = Value; }
+    TGridOrdering GridOrdering() const { return FGridOrdering; }
+    void SetGridOrdering(TGridOrdering Value) { FGridOrdering = Value; }
+
+private:
+    friend class TColorGridWidget;
+
+    int FForegroundIndex = 0;
+    bool FBackgroundEnabled = true;
+    TGridOrdering FGridOrdering = go16x1;
+    TColorGridWidget* FGrid = nullptr;
+};
+
+}  // namespace lp

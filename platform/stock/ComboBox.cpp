@@ -1,0 +1,98 @@
+#include "ComboBox.h"
+
+#include "StockCommon.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace lp {
+
+using namespace StockDetail;
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new QComboBox)
+{
+    QComboBox* Box = ComboBox();
+    Box->setEditable(true);
+    // The list is the program's: Enter adds nothing, typing completes nothing.
+    Box->setInsertPolicy(QComboBox::NoInsert);
+    Box->setCompleter(nullptr);
+    QObject::connect(Box, &QComboBox::activated, &FReceiver, [this](int Index) { UserChanged(Index); });
+    QObject::connect(Box->lineEdit(), &QLineEdit::textEdited, &FReceiver, [this](const QString&) { UserChanged(-1); });
+    QObject::connect(Box->lineEdit(), &QLineEdit::textChanged, &FReceiver, [this](const QString& Text) { SetText(Text); });
+    FItems.SetOnChange([this](TObject*) { ItemsChanged(); });
+    SetBounds(0, 0, 145, 21);
+    FontChanged();
+}
+
+QComboBox* TComboBox::ComboBox() const { return static_cast<QComboBox*>(Handle()); }
+
+void TComboBox::SetItemIndex(int Value)
+{
+    if (Value < -1 || Value >= FItems.Count())
+        Value = -1;
+    if (Value == FItemIndex)
+        return;
+    FItemIndex = Value;
+    QComboBox* Box = ComboBox();
+    Box->setCurrentIndex(Value);
+    Box->setEditText(Value >= 0 ? FItems.Strings(Value) : QString());
+}
+
+void TComboBox::ItemsChanged()
+{
+    QComboBox* Box = ComboBox();
+    {
+        // Refilling the list would clear the field; the text stays as it was.
+        const QSignalBlocker BlockBox(Box);
+        const QSignalBlocker BlockEdit(Box->lineEdit());
+        Box->clear();
+        Box->addItems(FItems.Lines());
+        Box->setEditText(Text());
+    }
+    if (FItemIndex >= FItems.Count() || (FItemIndex >= 0 && FItems.Strings(FItemIndex) != Text()))
+        FItemIndex = -1;
+}
+
+void TComboBox::UserChanged(int NewIndex)
+{
+    SetText(ComboBox()->currentText());
+    FItemIndex = NewIndex;
+    lp::SafeCall([this] {
+        if (FOnChange)
+            FOnChange(this);
+    });
+}
+
+void TComboBox::TextChanged()
+{
+    QLineEdit* Edit = ComboBox()->lineEdit();
+    // The field itself reports what the user typed or picked; anything else
+    // came from code.
+    if (Edit->text() == Text())
+        return;
+    FItemIndex = -1;
+    Edit->setText(Text());
+}
+
+const TClassInfo& TComboBox::ClassInfo()
+{
+    using P = Published<TComboBox>;
+    static const TClassInfo Info{
+        QStringLiteral("TComboBox"),
+        &TWinControl::ClassInfo(),
+        {
+            CP::Font(),
+            P::Int<int>("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight, std::nullopt),
+            P::Strings("Items", &TComboBox::Items),
+            CP::ParentFont(),
+            TabOrderProp(),
+            TextProp(),
+            P::Event<TNotifyEvent>("OnChange", &TComboBox::SetOnChange),
+        },
+        Maker<TComboBox>(),
+    };
+    return Info;
+}
+
+}  // namespace lp

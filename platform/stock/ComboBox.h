@@ -1,0 +1,54 @@
+// The combo box with an editable field.
+#pragma once
+
+#include "Controls.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+
+namespace lp {
+
+// An editable combo box. ItemIndex follows the user: picking an item selects
+// it, editing the text selects none, even when the text matches an item.
+class TComboBox : public TWinControl {
+    LP_CLASS_NAME(TComboBox)
+public:
+    static const TClassInfo& ClassInfo();
+    explicit TComboBox(TComponent* AOwner);
+
+    TStringList& Items() { return FItems; }
+    const TStringList& Items() const { return FItems; }
+    int ItemIndex() const { return FItemIndex; }
+    // Shows that item's text (none for -1) without firing OnChange.
+    void SetItemIndex(int Value);
+    // Kept for the stored form; items are drawn at the style's height.
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int Value) { FItemHeight = Value; }
+
+    // Fired when the user picks an item or edits the text.
+    const TNotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
+
+    QComboBox* ComboBox() const;
+
+    // Text set from code selects no item and fires no OnChange.
+    void TextChanged() override;
+
+private:
+    void ItemsChanged();
+    void UserChanged(int NewIndex);
+
+    TStringList FItems;
+    int FItemIndex = -1;
+    int FItemHeight = 13;
+    TNotifyEvent FOnChange;
+    QObject FReceiver;
+};
+
+}  // namespace lp

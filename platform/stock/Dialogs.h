@@ -1,0 +1,58 @@
+// The open-file dialog and the message box.
+#pragma once
+
+#include "Controls.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lp {
+
+// --------------------------------------------------------------- open dialog
+
+class TOpenDialog : public TComponent {
+    LP_CLASS_NAME(TOpenDialog)
+public:
+    static const TClassInfo& ClassInfo();
+    explicit TOpenDialog(TComponent* AOwner);
+
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& Value) { FFileName = Value; }
+    // Pairs of description and patterns, all separated by "|":
+    // "Text files|*.txt;*.text|All files|*".
+    const QString& Filter() const { return FFilter; }
+    void SetFilter(const QString& Value) { FFilter = Value; }
+    const QString& InitialDir() const { return FInitialDir; }
+    void SetInitialDir(const QString& Value) { FInitialDir = Value; }
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& Value) { FTitle = Value; }
+
+    // Asks for a file; true and FileName the chosen full path when the user
+    // confirms, false and FileName unchanged when the user cancels.
+    bool Execute();
+
+    // What Execute runs instead of Qt's file dialog: the chosen path, or
+    // nullopt for a cancel. Tests install one; an empty runner restores the
+    // real dialog.
+    using TRunner = std::function<std::optional<QString>(TOpenDialog& Dialog)>;
+    static void SetRunner(TRunner Runner);
+
+private:
+    QString FFileName;
+    QString FFilter;
+    QString FInitialDir;
+    QString FTitle;
+};
+
+// --------------------------------------------------------------- message box
+
+// A modal message box with Text, Caption as its title and an OK button.
+void ShowMessageBox(const QString& Text, const QString& Caption);
+// What ShowMessageBox runs instead of the box; empty restores the box.
+void SetMessageBoxRunner(std::function<void(const QString& Text, const QString& Caption)> Runner);
+
+}  // namespace lp

@@ -1,0 +1,115 @@
+// The edit box and the up-down that steps a number shown in one.
+#pragma once
+
+#include "Controls.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QToolButton;
+
+namespace lp {
+
+class TEditWidget;
+
+// ---------------------------------------------------------------------- edit
+
+// Key is the character typed; the handler may replace it, or drop it by
+// setting it to QChar(0) or by raising EAbort.
+using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
+
+class TEdit : public TWinControl {
+    LP_CLASS_NAME(TEdit)
+public:
+    static const TClassInfo& ClassInfo();
+    explicit TEdit(TComponent* AOwner);
+    ~TEdit() override;
+
+    // Fires on every change of the text, also one made from code.
+    const TNotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
+    // Every key that makes a character, Backspace (8) and Ctrl+letter (1..26)
+    // included, before the edit sees it.
+    const TKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
+    void SetOnKeyPress(TKeyPressEvent Handler) { FOnKeyPress = std::move(Handler); }
+    // The keyboard focus went to another control of the program.
+    const TNotifyEvent& OnExit() const { return FOnExit; }
+    void SetOnExit(TNotifyEvent Handler) { FOnExit = std::move(Handler); }
+
+    void TextChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend class TEditWidget;
+    // The key the edit should handle instead of Key, or nullopt to drop it.
+    std::optional<QChar> KeyPress(QChar Key);
+    void Exit();
+
+    TNotifyEvent FOnChange;
+    TKeyPressEvent FOnKeyPress;
+    TNotifyEvent FOnExit;
+    TEditWidget* FEdit = nullptr;
+    QObject FReceiver;
+};
+
+// ------------------------------------------------------------------- up-down
+
+// AllowChange starts true; false drops the step to NewValue.
+using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange, int NewValue)>;
+
+// Two arrow buttons that step Position by Increment within Min..Max. An
+// associated edit shows Position and steps with its Up and Down keys; what is
+// typed into it does not change Position.
+class TUpDown : public TWinControl {
+    LP_CLASS_NAME(TUpDown)
+public:
+    static const TClassInfo& ClassInfo();
+    explicit TUpDown(TComponent* AOwner);
+    ~TUpDown() override;
+
+    TWinControl* Associate() const { return FAssociate; }
+    void SetAssociate(TWinControl* Value);
+    int16_t Min() const { return FMin; }
+    void SetMin(int16_t Value);
+    int16_t Max() const { return FMax; }
+    void SetMax(int16_t Value);
+    // Kept within Min..Max; shown by the associate; fires no OnChanging.
+    int16_t Position() const { return FPosition; }
+    void SetPosition(int16_t Value);
+    int Increment() const { return FIncrement; }
+    void SetIncrement(int Value) { FIncrement = Value; }
+    bool Wrap() const { return FWrap; }
+    void SetWrap(bool Value) { FWrap = Value; }
+
+    const TUDChangingEvent& OnChanging() const { return FOnChanging; }
+    void SetOnChanging(TUDChangingEvent Handler) { FOnChanging = std::move(Handler); }
+
+    // One step as the up (true) or down arrow makes it.
+    void Step(bool Up);
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Loaded() override;
+
+private:
+    void ArrangeButtons();
+    void ShowPosition();
+
+    TWinControl* FAssociate = nullptr;
+    int16_t FMin = 0;
+    int16_t FMax = 100;
+    int16_t FPosition = 0;
+    int FIncrement = 1;
+    bool FWrap = false;
+    TUDChangingEvent FOnChanging;
+    QToolButton* FUpButton = nullptr;
+    QToolButton* FDownButton = nullptr;
+    std::unique_ptr<QObject> FKeyFilter;
+    QObject FReceiver;
+};
+
+}  // namespace lp

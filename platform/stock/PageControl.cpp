@@ -1,0 +1,440 @@
+#include "PageControl.h"
+
+#include "StockCommon.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+
+#include <algorithm>
+#include <utility>
+
+namespace lp {
+
+using namespace StockDetail;
+
+namespace {
+
+// Page control geometry: the frame around the page area, the header's
+// indent at both ends, the room above the top row for the raised tab, and
+// the space above and below a tab's caption.
+constexpr int PageFrame = 4;
+constexpr int HeaderIndent = 2;
+constexpr int HeaderMargin = 2;
+constexpr int TabVSpace = 6;
+
+}  // namespace
+
+// The tab row(s) above the pages: the page control lays the tabs out, this
+// draws them and turns a click into a page change.
+class TTabHeader : public QWidget {
+public:
+    TTabHeader(TPageControl* Control, QWidget* Parent) : QWidget(Parent), FControl(Control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TPageControl::TTabLayout Layout = FControl->LayoutTabs();
+        const int Active = FControl->ActivePageIndex();
+        QPainter Painter(this);
+        Painter.setFont(FControl->Font().Handle());
+        auto DrawTab = [&](int Index) {
+            QStyleOptionTab Option;
+            Option.initFrom(this);
+            Option.shape = QTabBar::RoundedNorth;
+            Option.rect = ToQtRect(Layout.Tabs[static_cast<size_t>(Index)]);
+            Option.text = FControl->Pages(Index)->Caption();
+            Option.position = QStyleOptionTab::Middle;
+            if (Index == Active)
+                Option.state |= QStyle::State_Selected;
+            style()->drawControl(QStyle::CE_TabBarTab, &Option, &Painter, this);
+        };
+        // The active tab last, so it overlaps its neighbours.
+        for (int I = 0; I < FControl->PageCount(); ++I)
+            if (I != Active)
+                DrawTab(I);
+        if (Active >= 0)
+            DrawTab(Active);
+    }
+
+    void mousePressEvent(QMouseEvent* Event) override
+    {
+        if (Event->button() != Qt::LeftButton)
+            return;
+        const TPageControl::TTabLayout Layout = FControl->LayoutTabs();
+        for (size_t I = 0; I < Layout.Tabs.size(); ++I)
+            if (ToQtRect(Layout.Tabs[I]).contains(Event->position().toPoint())) {
+                FControl->TabClicked(static_cast<int>(I));
+                return;
+            }
+    }
+
+private:
+    TPageControl* FControl;
+};
+
+namespace {
+
+// The page control's own widget: the frame around the page area.
+class TPageFrame : public QWidget {
+public:
+    QWidget* Header = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!Header)
+            return;
+        QPainter Painter(this);
+        QStyleOptionTabWidgetFrame Option;
+        Option.initFrom(this);
+        Option.shape = QTabBar::RoundedNorth;
+        Option.rect = QRect(0, Header->height(), width(), height() - Header->height());
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &Painter, this);
+    }
+};
+
+}  // namespace
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetColor(clBtnFace);
+    SetParentColor(true);
+    FontChanged();
+}
+
+TTabSheet::~TTabSheet()
+{
+    if (FPageControl)
+        FPageControl->RemovePage(this);
+}
+
+void TTabSheet::SetPageControl(TPageControl* Value) { SetParent(Value); }
+
+int TTabSheet::PageIndex() const
+{
+    if (!FPageControl)
+        return -1;
+    const auto& Pages = FPageControl->FPages;
+    return static_cast<int>(std::find(Pages.begin(), Pages.end(), this) - Pages.begin());
+}
+
+void TTabSheet::SetParent(TWinControl* AParent)
+{
+    TWinControl::SetParent(AParent);
+    auto* Control = dynamic_cast<TPageControl*>(AParent);
+    if (Control == FPageControl)
+        return;
+    if (FPageControl)
+        FPageControl->RemovePage(this);
+    FPageControl = Control;
+    if (Control)
+        Control->InsertPage(this);
+}
+
+void TTabSheet::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (FPageControl) {
+        const TRect Page = FPageControl->AlignClientRect();
+        ALeft = Page.Left;
+        ATop = Page.Top;
+        AWidth = Page.Width();
+        AHeight = Page.Height();
+    }
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TTabSheet::TextChanged()
+{
+    // The tab's width changes, and with it maybe the rows and the page area.
+    if (FPageControl)
+        FPageControl->ArrangePages();
+}
+
+void TTabSheet::ColorChanged()
+{
+    SetBackground(Handle(), Color());
+    TWinControl::ColorChanged();
+}
+
+const TClassInfo& TTabSheet::ClassInfo()
+{
+    using P = Published<TTabSheet>;
+    static const TClassInfo Info{
+        QStringLiteral("TTabSheet"),
+        &TWinControl::ClassInfo(),
+        {
+            CP::Caption(),
+            CP::Font(),
+            P::Component("PageControl", &TTabSheet::PageControl, &TTabSheet::SetPageControl),
+            CP::ParentFont(),
+        },
+        Maker<TTabSheet>(),
+    };
+    return Info;
+}
+
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new TPageFrame)
+{
+    FHeader = new TTabHeader(this, Handle());
+    FPageArea = new QWidget(Handle());
+    static_cast<TPageFrame*>(Handle())->Header = FHeader;
+    SetBounds(0, 0, 289, 193);
+    SetColor(clBtnFace);
+    SetParentColor(true);
+    FontChanged();
+}
+
+TPageControl::~TPageControl()
+{
+    // The sheets go with the base class; they must not call back into the
+    // part of this object already gone.
+    for (TTabSheet* Page : FPages)
+        Page->FPageControl = nullptr;
+    FPages.clear();
+}
+
+int TPageControl::ActivePageIndex() const
+{
+    const auto It = std::find(FPages.begin(), FPages.end(), FActivePage);
+    return It == FPages.end() ? -1 : static_cast<int>(It - FPages.begin());
+}
+
+void TPageControl::SetActivePageIndex(int Value)
+{
+    SetActivePage(Value >= 0 && Value < PageCount() ? Pages(Value) : nullptr);
+}
+
+void TPageControl::SetActivePage(TTabSheet* Value)
+{
+    if (Value == FActivePage || (Value && Value->FPageControl != this))
+        return;
+    FActivePage = Value;
+    ShowActivePage();
+}
+
+void TPageControl::SetMultiLine(bool Value)
+{
+    if (Value == FMultiLine)
+        return;
+    FMultiLine = Value;
+    ArrangePages();
+}
+
+TPageControl::TTabLayout TPageControl::LayoutTabs() const
+{
+    TTabLayout Layout;
+    const int Count = PageCount();
+    const int Available = std::max(1, Width() - 2 * HeaderIndent);
+    // As wide as the style makes a tab bar's tabs, so its own margins leave
+    // the whole caption showing; as low as the desktop's tabs, so the pages
+    // keep the height the stored forms were laid out for.
+    const QWidget* Header = FHeader ? static_cast<const QWidget*>(FHeader) : Handle();
+    int TabHeight = 0;
+    const std::vector<int>& Widths = TabWidths(Header->style(), TabHeight);
+
+    // Rows as [first, end) ranges of tabs, filled greedily.
+    std::vector<std::pair<int, int>> Rows;
+    int Start = 0;
+    int Used = 0;
+    for (int I = 0; I < Count; ++I) {
+        if (FMultiLine && I > Start && Used + Widths[static_cast<size_t>(I)] > Available) {
+            Rows.emplace_back(Start, I);
+            Start = I;
+            Used = 0;
+        }
+        Used += Widths[static_cast<size_t>(I)];
+    }
+    if (Count > Start)
+        Rows.emplace_back(Start, Count);
+
+    const int RowCount = static_cast<int>(Rows.size());
+    const int Active = ActivePageIndex();
+    int ActiveRow = RowCount - 1;
+    for (int R = 0; R < RowCount; ++R)
+        if (Active >= Rows[static_cast<size_t>(R)].first && Active < Rows[static_cast<size_t>(R)].second)
+            ActiveRow = R;
+
+    Layout.Tabs.resize(static_cast<size_t>(Count));
+    for (int R = 0; R < RowCount; ++R) {
+        const auto [First, End] = Rows[static_cast<size_t>(R)];
+        // Rows turn round so the active tab's row is the one next to the page.
+        const int Slot = (R + RowCount - 1 - ActiveRow) % RowCount;
+        const int Top = HeaderMargin + Slot * TabHeight;
+        int RowWidth = 0;
+        for (int I = First; I < End; ++I)
+            RowWidth += Widths[static_cast<size_t>(I)];
+        // Several rows are justified, each filling the width.
+        const int Extra = RowCount > 1 ? std::max(0, Available - RowWidth) : 0;
+        const int InRow = End - First;
+        int X = HeaderIndent;
+        for (int I = First; I < End; ++I) {
+            const int K = I - First;
+            const int W = Widths[static_cast<size_t>(I)] + Extra / InRow + (K < Extra % InRow ? 1 : 0);
+            Layout.Tabs[static_cast<size_t>(I)] = Rect(X, Top, X + W, Top + TabHeight);
+            X += W;
+        }
+    }
+    // One row that overflows is shifted until the active tab shows whole.
+    if (RowCount == 1 && Active >= 0) {
+        const int Overflow = Layout.Tabs[static_cast<size_t>(Active)].Right - (Width() - HeaderIndent);
+        if (Overflow > 0)
+            for (TRect& Tab : Layout.Tabs)
+                OffsetRect(Tab, -Overflow, 0);
+    }
+    Layout.Rows = RowCount;
+    Layout.Height = HeaderMargin + std::max(1, RowCount) * TabHeight;
+    return Layout;
+}
+
+const std::vector<int>& TPageControl::TabWidths(const QStyle* Style, int& TabHeight) const
+{
+    // Every page added, every caption read from a form and every resize lays
+    // the tabs out again, and measuring each caption is the dear part.
+    QStringList Captions;
+    for (TTabSheet* Page : FPages)
+        Captions.append(Page->Caption());
+    TTabMeasure& M = FTabMeasure;
+    if (M.Style == Style && M.Captions == Captions && M.Font == Font().Handle()) {
+        TabHeight = M.Height;
+        return M.Widths;
+    }
+    const QWidget* Header = FHeader ? static_cast<const QWidget*>(FHeader) : Handle();
+    QStyleOptionTab Option;
+    Option.initFrom(Header);
+    Option.shape = QTabBar::RoundedNorth;
+    const int HSpace = Style->pixelMetric(QStyle::PM_TabBarTabHSpace, &Option, Header);
+    TCanvas Canvas;
+    Canvas.SetFont(Font());
+    // A caption measured before in the same font and style keeps its width:
+    // a form's pages get their captions one by one, each a new layout.
+    const TTabMeasure Before = M.Style == Style && M.Font == Font().Handle() ? std::move(M) : TTabMeasure();
+    M = {Captions, Font().Handle(), Style, Canvas.TextHeight(QStringLiteral("0")) + TabVSpace, {}};
+    for (const QString& Caption : Captions) {
+        const auto Known = std::find(Before.Captions.cbegin(), Before.Captions.cend(), Caption);
+        if (Known != Before.Captions.cend() && Before.Height == M.Height) {
+            M.Widths.push_back(Before.Widths[static_cast<size_t>(Known - Before.Captions.cbegin())]);
+            continue;
+        }
+        Option.text = Caption;
+        const QSize Content(Canvas.TextWidth(StripAccelChars(Caption)) + HSpace, M.Height);
+        M.Widths.push_back(Style->sizeFromContents(QStyle::CT_TabBarTab, &Option, Content, Header).width());
+    }
+    TabHeight = M.Height;
+    return M.Widths;
+}
+
+TRect TPageControl::TabRect(int Index) const { return LayoutTabs().Tabs.at(static_cast<size_t>(Index)); }
+
+int TPageControl::RowCount() const { return LayoutTabs().Rows; }
+
+TRect TPageControl::DisplayRect() const
+{
+    const int Top = LayoutTabs().Height + PageFrame;
+    return Rect(PageFrame, Top, std::max(PageFrame, Width() - PageFrame), std::max(Top, Height() - PageFrame));
+}
+
+TRect TPageControl::AlignClientRect() const
+{
+    // The page area as last arranged: every change that moves it arranges
+    // the pages again.
+    if (!FPageArea)
+        return ClientRect();
+    return Rect(0, 0, FPageArea->width(), FPageArea->height());
+}
+
+QWidget* TPageControl::ClientWidget() const { return FPageArea ? FPageArea : Handle(); }
+
+void TPageControl::InsertPage(TTabSheet* Page)
+{
+    FPages.push_back(Page);
+    if (!FActivePage)
+        FActivePage = Page;
+    ShowActivePage();
+}
+
+void TPageControl::RemovePage(TTabSheet* Page)
+{
+    const auto It = std::find(FPages.begin(), FPages.end(), Page);
+    if (It == FPages.end())
+        return;
+    const size_t Index = static_cast<size_t>(It - FPages.begin());
+    FPages.erase(It);
+    if (FActivePage == Page)
+        FActivePage = FPages.empty() ? nullptr : FPages[std::min(Index, FPages.size() - 1)];
+    ShowActivePage();
+}
+
+void TPageControl::ShowActivePage()
+{
+    for (TTabSheet* Page : FPages)
+        if (Page->Handle())
+            Page->Handle()->setVisible(Page == FActivePage);
+    // The active row may have moved next to the page.
+    ArrangePages();
+}
+
+void TPageControl::ArrangePages()
+{
+    if (!FHeader || !FPageArea)
+        return;
+    FHeader->setGeometry(0, 0, Width(), LayoutTabs().Height);
+    FHeader->update();
+    FPageArea->setGeometry(ToQtRect(DisplayRect()));
+    const TRect Page = AlignClientRect();
+    for (TTabSheet* Sheet : FPages)
+        Sheet->SetBounds(Page.Left, Page.Top, Page.Width(), Page.Height());
+    AlignControls();
+    Handle()->update();
+}
+
+void TPageControl::TabClicked(int Index)
+{
+    if (Index == ActivePageIndex())
+        return;
+    SetActivePage(Pages(Index));
+    lp::SafeCall([this] {
+        if (FOnChange)
+            FOnChange(this);
+    });
+}
+
+void TPageControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    ArrangePages();
+}
+
+void TPageControl::FontChanged()
+{
+    TWinControl::FontChanged();
+    ArrangePages();
+}
+
+void TPageControl::ColorChanged()
+{
+    SetBackground(Handle(), Color());
+    TWinControl::ColorChanged();
+}
+
+const TClassInfo& TPageControl::ClassInfo()
+{
+    using P = Published<TPageControl>;
+    static const TClassInfo Info{
+        QStringLiteral("TPageControl"),
+        &TWinControl::ClassInfo(),
+        {
+            P::Component("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage),
+            CP::Align(),
+            CP::Font(),
+            P::Bool("MultiLine", &TPageControl::MultiLine, &TPageControl::SetMultiLine, false),
+            CP::ParentFont(),
+            TabOrderProp(),
+            P::Event<TNotifyEvent>("OnChange", &TPageControl::SetOnChange),
+        },
+        Maker<TPageControl>(),
+    };
+    return Info;
+}
+
+}  // namespace lp

@@ -1,0 +1,119 @@
+// The page control and its tab sheets.
+#pragma once
+
+#include "Controls.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QStyle;
+
+namespace lp {
+
+class TPageControl;
+class TTabHeader;
+
+// One page of a page control; its caption is the tab's text. Its bounds are
+// always the page area of its page control, whatever is stored.
+class TTabSheet : public TWinControl {
+    LP_CLASS_NAME(TTabSheet)
+public:
+    static const TClassInfo& ClassInfo();
+    explicit TTabSheet(TComponent* AOwner);
+    ~TTabSheet() override;
+
+    TPageControl* PageControl() const { return FPageControl; }
+    // Appends the sheet as the last page (and parents it to Value).
+    void SetPageControl(TPageControl* Value);
+    // -1 when the sheet is on no page control.
+    int PageIndex() const;
+
+    // A page control as parent makes the sheet one of its pages.
+    void SetParent(TWinControl* AParent) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void TextChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend class TPageControl;
+    TPageControl* FPageControl = nullptr;
+};
+
+// Shows one page at a time under a header of tabs. With MultiLine the tabs
+// wrap into rows that fill the width, the row of the active tab nearest the
+// page; otherwise they stay in one row, shifted so the active tab shows.
+class TPageControl : public TWinControl {
+    LP_CLASS_NAME(TPageControl)
+public:
+    static const TClassInfo& ClassInfo();
+    explicit TPageControl(TComponent* AOwner);
+    ~TPageControl() override;
+
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    TTabSheet* Pages(int Index) const { return FPages.at(static_cast<size_t>(Index)); }
+    TTabSheet* ActivePage() const { return FActivePage; }
+    // Switches pages without firing OnChange; a sheet of another page control
+    // is ignored.
+    void SetActivePage(TTabSheet* Value);
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int Value);
+    bool MultiLine() const { return FMultiLine; }
+    void SetMultiLine(bool Value);
+
+    // Fired when the user picks another tab.
+    const TNotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
+
+    // The tab of page Index in the control's coordinates, as drawn.
+    TRect TabRect(int Index) const;
+    int RowCount() const;
+
+    // The page area, in the control's coordinates; sheets fill it.
+    TRect DisplayRect() const;
+    TRect AlignClientRect() const override;
+    QWidget* ClientWidget() const override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void FontChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend class TTabSheet;
+    friend class TTabHeader;
+    struct TTabLayout {
+        std::vector<TRect> Tabs;  // in header coordinates
+        int Rows = 0;
+        int Height = 0;
+    };
+    TTabLayout LayoutTabs() const;
+    // Each tab's width and the tabs' height, measured again only when a
+    // caption, the font or the style differs from the last measuring.
+    const std::vector<int>& TabWidths(const QStyle* Style, int& TabHeight) const;
+    void InsertPage(TTabSheet* Page);
+    void RemovePage(TTabSheet* Page);
+    // Puts header, page area and sheets where the current size and tabs say.
+    void ArrangePages();
+    void ShowActivePage();
+    // The header's response to a click on tab Index.
+    void TabClicked(int Index);
+
+    std::vector<TTabSheet*> FPages;
+    TTabSheet* FActivePage = nullptr;
+    bool FMultiLine = false;
+    TNotifyEvent FOnChange;
+    TTabHeader* FHeader = nullptr;
+    QWidget* FPageArea = nullptr;
+    struct TTabMeasure {
+        QStringList Captions;
+        QFont Font;
+        const QStyle* Style = nullptr;
+        int Height = 0;
+        std::vector<int> Widths;
+    };
+    mutable TTabMeasure FTabMeasure;
+};
+
+}  // namespace lp

@@ -1,0 +1,75 @@
+#include "StockCommon.h"
+
+#include <QPainter>
+
+namespace lp::StockDetail {
+
+int LineHeight(const TFont& Font)
+{
+    TCanvas Canvas;
+    Canvas.SetFont(Font);
+    return Canvas.TextHeight(QStringLiteral("0"));
+}
+
+void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role)
+{
+    if (!Widget)
+        return;
+    QPalette Palette = Widget->palette();
+    Palette.setColor(Role, ToQColor(Color));
+    Widget->setPalette(Palette);
+    if (Role == QPalette::Window)
+        Widget->setAutoFillBackground(true);
+}
+
+bool TryCall(const std::function<void()>& Handler)
+{
+    try {
+        Handler();
+        return true;
+    } catch (const std::exception& Error) {
+        HandleException(Error);
+        return false;
+    }
+}
+
+TPropInfo TabOrderProp()
+{
+    return Published<TWinControl>::Int<int>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1);
+}
+
+TPropInfo TextProp() { return Published<TControl>::Str("Text", &TControl::Text, &TControl::SetText); }
+
+void TClassicGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter P(this);
+    const QColor Face = FControl ? ToQColor(FControl->Color()) : palette().color(QPalette::Window);
+    P.fillRect(rect(), Face);
+    const QFontMetrics Metrics(font());
+    const QRect Frame = rect().adjusted(0, Metrics.height() / 2, -1, -1);
+    Outline(P, Frame.adjusted(0, 0, -1, -1), ToQColor(clBtnShadow));
+    Outline(P, Frame.adjusted(1, 1, 0, 0), ToQColor(clBtnHighlight));
+    if (title().isEmpty())
+        return;
+    const QRect Caption(6, 0, Metrics.horizontalAdvance(title()) + 4, Metrics.height());
+    P.fillRect(Caption, Face);
+    P.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    P.drawText(Caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+}
+
+void TClassicGroupBox::Outline(QPainter& P, const QRect& R, const QColor& Color)
+{
+    if (R.width() < 1 || R.height() < 1 || !P.deviceTransform().isIdentity()) {
+        P.setPen(Color);
+        P.drawRect(R);
+        return;
+    }
+    const int Right = R.left() + R.width();
+    const int Bottom = R.top() + R.height();
+    P.fillRect(QRect(QPoint(R.left(), R.top()), QPoint(Right, R.top())), Color);
+    P.fillRect(QRect(QPoint(R.left(), Bottom), QPoint(Right, Bottom)), Color);
+    P.fillRect(QRect(QPoint(R.left(), R.top()), QPoint(R.left(), Bottom)), Color);
+    P.fillRect(QRect(QPoint(Right, R.top()), QPoint(Right, Bottom)), Color);
+}
+
+}  // namespace lp::StockDetail

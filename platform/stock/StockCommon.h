@@ -1,0 +1,54 @@
+// What the stock controls share: the helpers their units use and the
+// classic group box frame the group boxes draw.
+#pragma once
+
+#include "Controls.h"
+
+#include <QGroupBox>
+#include <QPalette>
+
+#include <functional>
+
+class QPainter;
+
+namespace lp::StockDetail {
+
+int LineHeight(const TFont& Font);
+// A window-coloured role (a panel's background) is filled by the widget
+// itself; a base role (an edit field) is filled by the style.
+void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role = QPalette::Window);
+// Runs a program handler as SafeCall does; false when it raised, so the
+// caller can drop what the handler was asked about.
+bool TryCall(const std::function<void()>& Handler);
+TPropInfo TabOrderProp();
+TPropInfo TextProp();
+
+template <class C>
+std::function<TComponent*(TComponent*)> Maker()
+{
+    return [](TComponent* Owner) -> TComponent* { return new C(Owner); };
+}
+
+namespace CP = ControlProps;
+
+// A group box drawn the classic way: an etched frame around a face of the
+// control's own colour, so labels that follow their parent's colour sit on
+// the very same face instead of a style's slightly different panel.
+class TClassicGroupBox : public QGroupBox {
+public:
+    void SetControl(const TControl* Control) { FControl = Control; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    // The pixels drawRect strokes with a one-pixel pen, from Left to
+    // Left + width and Top to Top + height, as four filled lines: stroking
+    // goes through the path rasterizer and costs many times a fill. Empty
+    // or scaled rectangles are left to drawRect.
+    static void Outline(QPainter& P, const QRect& R, const QColor& Color);
+
+    const TControl* FControl = nullptr;
+};
+
+}  // namespace lp::StockDetail
