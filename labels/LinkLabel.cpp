@@ -79,23 +79,6 @@ void TCustomLinkLabel::MouseLeave()
         FOnMouseLeave(this);
 }
 
-void TCustomLinkLabel::DoDrawText(TRect& R, uint32_t Flags)
-{
-    const QString Text = PrepareLabelText(*this, Canvas(), GetLabelText(), ShowAccelChar(), Flags);
-    DrawLabelText(Canvas(), Text, R, Flags, Enabled());
-}
-
-void TCustomLinkLabel::Paint()
-{
-    PaintLabelCaption(Canvas(), *this, Alignment(), Layout(), WordWrap(),
-                      [this](TRect& R, uint32_t Flags) { DoDrawText(R, Flags); });
-}
-
-void TCustomLinkLabel::MeasureCaption(TRect& R)
-{
-    DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (WordWrap() ? DT_WORDBREAK : 0));
-}
-
 const TEnumInfo ClickActionInfo{"TClickAction", {"acNone", "acDblClick", "acClick"}};
 const TEnumInfo ShowInfo{"TShow",
                          {"sHide", "sMaximize", "sMinimize", "sRestore", "sShow", "sShowDefault", "sShowMaximize",

@@ -76,12 +76,11 @@ public:
 protected:
     // Hands Command to the shell with the show command of ShowCommand.
     void ExecuteCommand();
-    virtual void DoDrawText(TRect& R, uint32_t Flags);
-    void Paint() override;
-    // Through DoDrawText, as painting measures: tabs expanded, word break, an
-    // empty caption one space wide.
-    void MeasureCaption(TRect& R) override;
-    TAlignment SizingAlignment() const override { return BiDiAlignment(*this, Alignment()); }
+    // As the platform label measures and sizes: through DoDrawText, as
+    // painting measures (tabs expanded, word break, an empty caption one
+    // space wide), keeping the edge the right-to-left alignment shows.
+    void MeasureCaption(TRect& R) override { TLabelControl::MeasureCaption(R); }
+    TAlignment SizingAlignment() const override { return TLabelControl::SizingAlignment(); }
 
 private:
     QString FAbout;
