@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "Service.h"
 #include "SysServices.h"
 
 #include <pwd.h>
@@ -84,8 +85,6 @@ public:
     }
 };
 
-const IRegistryView* InstalledView = nullptr;
-
 }  // namespace
 
 // ------------------------------------------------------------------ keys
@@ -119,18 +118,20 @@ void TMemRegistryView::RemoveKey(HKEY Root, const QString& Path)
     FKeys.remove({Root, Folded(TrimSeparators(Path))});
 }
 
-const IRegistryView& RegistryView()
+namespace {
+
+TService<const IRegistryView>& InstalledView()
 {
     static const TLinuxRegistryView Linux;
-    return InstalledView ? *InstalledView : Linux;
+    static TService<const IRegistryView> Service(Linux);
+    return Service;
 }
 
-const IRegistryView* SetRegistryView(const IRegistryView* View)
-{
-    const IRegistryView* Previous = InstalledView;
-    InstalledView = View;
-    return Previous;
-}
+}  // namespace
+
+const IRegistryView& RegistryView() { return InstalledView().Get(); }
+
+const IRegistryView* SetRegistryView(const IRegistryView* View) { return InstalledView().Install(View); }
 
 // -------------------------------------------------------------- registry
 

@@ -1,5 +1,7 @@
 #include "Shell.h"
 
+#include "Service.h"
+
 #include <QProcess>
 
 namespace lp {
@@ -8,23 +10,18 @@ TShell::~TShell() = default;
 
 namespace {
 
-TShell& LinuxShell()
+TService<TShell>& Installed()
 {
     static TXdgShell Opener;
-    return Opener;
-}
-
-TShell*& Installed()
-{
-    static TShell* Current = nullptr;
-    return Current;
+    static TService<TShell> Service(Opener);
+    return Service;
 }
 
 }  // namespace
 
-TShell& Shell() { return Installed() ? *Installed() : LinuxShell(); }
+TShell& Shell() { return Installed().Get(); }
 
-void SetShell(TShell* Value) { Installed() = Value; }
+void SetShell(TShell* Value) { Installed().Install(Value); }
 
 QStringList XdgOpenArguments(const QString& File)
 {

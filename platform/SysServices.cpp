@@ -1,5 +1,7 @@
 #include "SysServices.h"
 
+#include "Service.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,8 +44,6 @@ public:
     }
 };
 
-const ISysServices* Installed = nullptr;
-
 constexpr uint64_t KiB = 1024;
 constexpr uint64_t GiB = KiB * KiB * KiB;
 constexpr uint64_t TiB = GiB * KiB;
@@ -76,18 +76,20 @@ uint64_t LessOrZero(uint64_t A, uint64_t B) { return A > B ? A - B : 0; }
 
 }  // namespace
 
-const ISysServices& SysServices()
+namespace {
+
+TService<const ISysServices>& Installed()
 {
     static const TLinuxSysServices Linux;
-    return Installed ? *Installed : Linux;
+    static TService<const ISysServices> Service(Linux);
+    return Service;
 }
 
-const ISysServices* SetSysServices(const ISysServices* Services)
-{
-    const ISysServices* Previous = Installed;
-    Installed = Services;
-    return Previous;
-}
+}  // namespace
+
+const ISysServices& SysServices() { return Installed().Get(); }
+
+const ISysServices* SetSysServices(const ISysServices* Services) { return Installed().Install(Services); }
 
 namespace LinuxInfo {
 

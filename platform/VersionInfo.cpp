@@ -1,5 +1,7 @@
 #include "VersionInfo.h"
 
+#include "Service.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -175,25 +177,26 @@ bool TElfVersionInfoReader::GetFileVersionInfo(const QString& File, uint32_t /*H
 }
 
 namespace {
-const TElfVersionInfoReader ElfReader;
-const IVersionInfoReader* CurrentReader = &ElfReader;
+
+TService<const IVersionInfoReader>& Reader()
+{
+    static const TElfVersionInfoReader Elf;
+    static TService<const IVersionInfoReader> Service(Elf);
+    return Service;
+}
+
 }  // namespace
 
-const IVersionInfoReader* SetVersionInfoReader(const IVersionInfoReader* Reader)
-{
-    const IVersionInfoReader* Previous = CurrentReader;
-    CurrentReader = Reader ? Reader : &ElfReader;
-    return Previous;
-}
+const IVersionInfoReader* SetVersionInfoReader(const IVersionInfoReader* Value) { return Reader().Install(Value); }
 
 uint32_t GetFileVersionInfoSize(const QString& File, uint32_t& Handle)
 {
-    return CurrentReader->GetFileVersionInfoSize(File, Handle);
+    return Reader().Get().GetFileVersionInfoSize(File, Handle);
 }
 
 bool GetFileVersionInfo(const QString& File, uint32_t Handle, uint32_t Size, void* Buffer)
 {
-    return CurrentReader->GetFileVersionInfo(File, Handle, Size, Buffer);
+    return Reader().Get().GetFileVersionInfo(File, Handle, Size, Buffer);
 }
 
 // ------------------------------------------------------------- block walk

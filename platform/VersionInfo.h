@@ -58,7 +58,8 @@ public:
 };
 
 // Installs the reader behind GetFileVersionInfoSize and GetFileVersionInfo
-// and returns the one it replaces; nullptr puts the ELF reader back.
+// and returns the one it replaces (nullptr for the ELF reader); nullptr puts
+// the ELF reader back.
 const IVersionInfoReader* SetVersionInfoReader(const IVersionInfoReader* Reader);
 
 uint32_t GetFileVersionInfoSize(const QString& File, uint32_t& Handle);

@@ -1,0 +1,27 @@
+// An operating-system service behind a small interface: the Linux
+// implementation unless a test, or a program, installed another.
+#pragma once
+
+#include <utility>
+
+namespace lp {
+
+template <class I>
+class TService {
+public:
+    explicit TService(I& Default) : FDefault(Default) {}
+    TService(const TService&) = delete;
+    TService& operator=(const TService&) = delete;
+
+    I& Get() const { return FInstalled ? *FInstalled : FDefault; }
+    // Installs Value (not owned, kept alive by the caller; nullptr puts the
+    // default back) and gives back the one installed before, nullptr for the
+    // default, so a caller can restore it.
+    I* Install(I* Value) { return std::exchange(FInstalled, Value); }
+
+private:
+    I& FDefault;
+    I* FInstalled = nullptr;
+};
+
+}  // namespace lp
