@@ -1,7 +1,7 @@
 # labelpack (shared) and labelpack_static (static, same file name) from the
-# objects platform/ and labels/ compiled, their install rules, the CMake
-# package and the pkg-config file. The rest of the tree links the static
-# library through the names `platform` and `labels`.
+# objects platform/, labels/ and widgets/ compiled, their install rules, the
+# CMake package and the pkg-config file. The rest of the tree links the static
+# library through the names `platform`, `labels` and `widgets`.
 
 include(CMakePackageConfigHelpers)
 
@@ -25,6 +25,8 @@ add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE labelpack_static)
 add_library(labels INTERFACE)
 target_link_libraries(labels INTERFACE labelpack_static)
+add_library(widgets INTERFACE)
+target_link_libraries(widgets INTERFACE labelpack_static)
 
 # ------------------------------------------------------------------ install
 
