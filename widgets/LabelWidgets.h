@@ -1,257 +1,150 @@
-// The labels of the pack as ordinary Qt widgets: each one owns its label,
-// shows it filling the widget and publishes the label's main properties as Qt
-// properties, which is what Qt Designer edits and what uic-generated code
-// sets. The widget's font is the label's font; the label follows the widget
-// as it follows a parent with ParentFont on.
+// The nine labels of the pack as ordinary Qt widgets, each publishing its
+// label's main properties as Qt properties with enumerations named as in the
+// stored forms.
 #pragma once
 
-#include "Controls.h"
+#include "LabelWidget.h"
 
-#include <QColor>
-#include <QWidget>
-
-#include <memory>
+#include "BeveLabel.h"
+#include "DateTimeLabel.h"
+#include "FileNameLabel.h"
+#include "GradientLabel.h"
+#include "Label3D.h"
+#include "LedLabel.h"
+#include "LinkLabel.h"
+#include "SysInfoLabel.h"
+#include "VersionLabel.h"
 
 namespace lp {
 
-class TBevelLabel;
-class TDateTimeLabel;
-class TFileNameLabel;
-class TGradientLabel;
-class TLabel3D;
-class TLedLabel;
-class TLinkLabel;
-class TSysInfoLabel;
-class TVersionLabel;
-
-template <class L>
-class TWidgetLabel;
-
-class TLabelWidget : public QWidget {
+class TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
     Q_OBJECT
-public:
-    // The enumerations' identifiers are those the stored forms use. Their
-    // type is int, so that any integer the meta-object is given is a value of
-    // the type, checked by the setter instead of undefined.
-    enum Alignment : int { taLeftJustify, taRightJustify, taCenter };
-    Q_ENUM(Alignment)
-
-    ~TLabelWidget() override;
-
-    TGraphicControl& Control() const { return *FControl; }
-
-    QSize sizeHint() const override;
-
-    // Shared by the widgets that publish them; a label without the property
-    // (the LED label has no caption) never gets a call.
-    QString caption() const;
-    void setCaption(const QString& Value);
-    QColor color() const;
-    void setColor(const QColor& Value);
-    QColor fontColor() const;
-    void setFontColor(const QColor& Value);
-    bool transparent() const;
-    void setTransparent(bool Value);
-    Alignment alignment() const;
-    void setAlignment(Alignment Value);
-
-protected:
-    // Takes Control over, puts its widget on this one and runs the end of
-    // loading, as the form reader does for a label read from a form.
-    TLabelWidget(TGraphicControl* Control, QWidget* Parent);
-
-    void changeEvent(QEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-
-private:
-    template <class L>
-    friend class TWidgetLabel;
-    // The label sized itself (auto-size, the LED label's digit count).
-    void LabelBoundsChanged();
-    void TakeFont();
-
-    std::unique_ptr<TGraphicControl> FControl;
-};
-
-class TLabel3DWidget : public TLabelWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(Effect style3D READ style3D WRITE setStyle3D)
 public:
     enum Effect : int { eNormal, eLowered, eRaised };
     Q_ENUM(Effect)
 
-    explicit TLabel3DWidget(QWidget* Parent = nullptr);
-    TLabel3D& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    Effect style3D() const;
-    void setStyle3D(Effect Value);
+    LP_CAPTION_PROPERTY
+    LP_COLOR_PROPERTY
+    LP_FONT_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_PROPERTY(Effect, style3D, setStyle3D, Label(), TLabel3D::Style3D, TLabel3D::SetStyle3D)
 };
 
-class TBevelLabelWidget : public TLabelWidget {
+class TBevelLabelWidget : public TLabelWidgetOf<TBevelLabel> {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(BevelStyle bevelStyle READ bevelStyle WRITE setBevelStyle)
-    Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
-    Q_PROPERTY(Effect style3D READ style3D WRITE setStyle3D)
 public:
     enum BevelStyle : int { blLowered, blRaised };
     Q_ENUM(BevelStyle)
     enum Effect : int { leNormal, leLowered, leRaised };
     Q_ENUM(Effect)
 
-    explicit TBevelLabelWidget(QWidget* Parent = nullptr);
-    TBevelLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    BevelStyle bevelStyle() const;
-    void setBevelStyle(BevelStyle Value);
-    int spacing() const;
-    void setSpacing(int Value);
-    Effect style3D() const;
-    void setStyle3D(Effect Value);
+    LP_CAPTION_PROPERTY
+    LP_FONT_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_PROPERTY(BevelStyle, bevelStyle, setBevelStyle, Label(), TBevelLabel::BevelStyle,
+                      TBevelLabel::SetBevelStyle)
+    LP_LABEL_PROPERTY(int, spacing, setSpacing, Label(), TBevelLabel::Spacing, TBevelLabel::SetSpacing)
+    LP_LABEL_PROPERTY(Effect, style3D, setStyle3D, Label(), TBevelLabel::Style3D, TBevelLabel::SetStyle3D)
 };
 
-class TLinkLabelWidget : public TLabelWidget {
+class TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel> {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(QString command READ command WRITE setCommand)
-    Q_PROPERTY(ClickAction clickAction READ clickAction WRITE setClickAction)
-    Q_PROPERTY(QColor focusColor READ focusColor WRITE setFocusColor)
 public:
     enum ClickAction : int { acNone, acDblClick, acClick };
     Q_ENUM(ClickAction)
 
-    explicit TLinkLabelWidget(QWidget* Parent = nullptr);
-    TLinkLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    QString command() const;
-    void setCommand(const QString& Value);
-    ClickAction clickAction() const;
-    void setClickAction(ClickAction Value);
-    QColor focusColor() const;
-    void setFocusColor(const QColor& Value);
+    LP_CAPTION_PROPERTY
+    LP_COLOR_PROPERTY
+    LP_FONT_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_PROPERTY(QString, command, setCommand, Label(), TLinkLabel::Command, TLinkLabel::SetCommand)
+    LP_LABEL_PROPERTY(ClickAction, clickAction, setClickAction, Label(), TLinkLabel::ClickAction,
+                      TLinkLabel::SetClickAction)
+    LP_LABEL_PROPERTY(QColor, focusColor, setFocusColor, Label(), TLinkLabel::FocusColor, TLinkLabel::SetFocusColor)
 };
 
-class TGradientLabelWidget : public TLabelWidget {
+class TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(QColor startColor READ startColor WRITE setStartColor)
-    Q_PROPERTY(QColor endColor READ endColor WRITE setEndColor)
-    Q_PROPERTY(int count READ count WRITE setCount)
-    Q_PROPERTY(bool shadow READ shadow WRITE setShadow)
-    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
-    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
-    Q_PROPERTY(Direction shadowDirection READ shadowDirection WRITE setShadowDirection)
 public:
     enum Direction : int { sdUpLeft, sdDownLeft, sdUpRight, sdDownRight };
     Q_ENUM(Direction)
 
-    explicit TGradientLabelWidget(QWidget* Parent = nullptr);
-    TGradientLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    QColor startColor() const;
-    void setStartColor(const QColor& Value);
-    QColor endColor() const;
-    void setEndColor(const QColor& Value);
-    int count() const;
-    void setCount(int Value);
-    bool shadow() const;
-    void setShadow(bool Value);
-    QColor shadowColor() const;
-    void setShadowColor(const QColor& Value);
-    int shadowOffset() const;
-    void setShadowOffset(int Value);
-    Direction shadowDirection() const;
-    void setShadowDirection(Direction Value);
+    LP_CAPTION_PROPERTY
+    LP_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_PROPERTY(QColor, startColor, setStartColor, Label().Gradient(), TGradient::StartColor,
+                      TGradient::SetStartColor)
+    LP_LABEL_PROPERTY(QColor, endColor, setEndColor, Label().Gradient(), TGradient::EndColor, TGradient::SetEndColor)
+    LP_LABEL_PROPERTY(int, count, setCount, Label().Gradient(), TGradient::Count, TGradient::SetCount)
+    LP_LABEL_PROPERTY(bool, shadow, setShadow, Label(), TGradientLabel::Shadow, TGradientLabel::SetShadow)
+    LP_LABEL_PROPERTY(QColor, shadowColor, setShadowColor, Label().ShadowProps(), TShadowProps::ShadowColor,
+                      TShadowProps::SetShadowColor)
+    LP_LABEL_PROPERTY(int, shadowOffset, setShadowOffset, Label().ShadowProps(), TShadowProps::Offset,
+                      TShadowProps::SetOffset)
+    LP_LABEL_PROPERTY(Direction, shadowDirection, setShadowDirection, Label().ShadowProps(), TShadowProps::Direction,
+                      TShadowProps::SetDirection)
 };
 
-class TLedLabelWidget : public TLabelWidget {
+class TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
     Q_OBJECT
-    Q_PROPERTY(int value READ value WRITE setValue)
-    Q_PROPERTY(QColor digitColor READ digitColor WRITE setDigitColor)
-    Q_PROPERTY(QColor backGroundColor READ backGroundColor WRITE setBackGroundColor)
-    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 public:
-    explicit TLedLabelWidget(QWidget* Parent = nullptr);
-    TLedLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    int value() const;
-    void setValue(int Value);
-    QColor digitColor() const;
-    void setDigitColor(const QColor& Value);
-    QColor backGroundColor() const;
-    void setBackGroundColor(const QColor& Value);
-    QColor borderColor() const;
-    void setBorderColor(const QColor& Value);
+    LP_LABEL_PROPERTY(int, value, setValue, Label(), TLedLabel::Value, TLedLabel::SetValue)
+    LP_LABEL_PROPERTY(QColor, digitColor, setDigitColor, Label(), TLedLabel::DigitColor, TLedLabel::SetDigitColor)
+    LP_LABEL_PROPERTY(QColor, backGroundColor, setBackGroundColor, Label(), TLedLabel::BackGroundColor,
+                      TLedLabel::SetBackGroundColor)
+    LP_LABEL_PROPERTY(QColor, borderColor, setBorderColor, Label(), TLedLabel::BorderColor,
+                      TLedLabel::SetBorderColor)
 };
 
-class TDateTimeLabelWidget : public TLabelWidget {
+class TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLabel> {
     Q_OBJECT
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(bool active READ active WRITE setActive)
-    Q_PROPERTY(bool showDate READ showDate WRITE setShowDate)
-    Q_PROPERTY(bool showTime READ showTime WRITE setShowTime)
-    Q_PROPERTY(FormatDate formatDate READ formatDate WRITE setFormatDate)
-    Q_PROPERTY(FormatTime formatTime READ formatTime WRITE setFormatTime)
 public:
     enum FormatDate : int { fdShort, fdFull };
     Q_ENUM(FormatDate)
     enum FormatTime : int { ftShort, ftFull };
     Q_ENUM(FormatTime)
 
-    explicit TDateTimeLabelWidget(QWidget* Parent = nullptr);
-    TDateTimeLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    bool active() const;
-    void setActive(bool Value);
-    bool showDate() const;
-    void setShowDate(bool Value);
-    bool showTime() const;
-    void setShowTime(bool Value);
-    FormatDate formatDate() const;
-    void setFormatDate(FormatDate Value);
-    FormatTime formatTime() const;
-    void setFormatTime(FormatTime Value);
+    LP_FONT_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_PROPERTY(bool, active, setActive, Label(), TDateTimeLabel::Active, TDateTimeLabel::SetActive)
+    LP_LABEL_PROPERTY(bool, showDate, setShowDate, Label().Clock(), TClock::ShowDate, TClock::SetShowDate)
+    LP_LABEL_PROPERTY(bool, showTime, setShowTime, Label().Clock(), TClock::ShowTime, TClock::SetShowTime)
+    LP_LABEL_PROPERTY(FormatDate, formatDate, setFormatDate, Label().Clock(), TClock::FormatDate,
+                      TClock::SetFormatDate)
+    LP_LABEL_PROPERTY(FormatTime, formatTime, setFormatTime, Label().Clock(), TClock::FormatTime,
+                      TClock::SetFormatTime)
 };
 
-class TFileNameLabelWidget : public TLabelWidget {
+class TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
     Q_OBJECT
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(QString fileName READ fileName WRITE setFileName)
 public:
-    explicit TFileNameLabelWidget(QWidget* Parent = nullptr);
-    TFileNameLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    QString fileName() const;
-    void setFileName(const QString& Value);
+    LP_FONT_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_PROPERTY(QString, fileName, setFileName, Label(), TFileNameLabel::FileName, TFileNameLabel::SetFileName)
 };
 
-class TVersionLabelWidget : public TLabelWidget {
+class TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel> {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(VersionType versionType READ versionType WRITE setVersionType)
-    Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle)
 public:
     enum VersionType : int {
         vtComments,
@@ -269,24 +162,19 @@ public:
     };
     Q_ENUM(VersionType)
 
-    explicit TVersionLabelWidget(QWidget* Parent = nullptr);
-    TVersionLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    VersionType versionType() const;
-    void setVersionType(VersionType Value);
-    bool showTitle() const;
-    void setShowTitle(bool Value);
+    LP_COLOR_PROPERTY
+    LP_FONT_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_PROPERTY(VersionType, versionType, setVersionType, Label(), TVersionLabel::VersionType,
+                      TVersionLabel::SetVersionType)
+    LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), TVersionLabel::ShowTitle, TVersionLabel::SetShowTitle)
 };
 
-class TSysInfoLabelWidget : public TLabelWidget {
+class TSysInfoLabelWidget : public TLabelWidgetOf<TSysInfoLabel> {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(lp::TLabelWidget::Alignment alignment READ alignment WRITE setAlignment)
-    // Spelled as the label publishes it, so the name matches stored forms.
-    Q_PROPERTY(ViewSysInfo veiwSysInfo READ veiwSysInfo WRITE setVeiwSysInfo)
-    Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle)
 public:
     enum ViewSysInfo : int {
         svTotalPhysicalMemory,
@@ -309,13 +197,16 @@ public:
     };
     Q_ENUM(ViewSysInfo)
 
-    explicit TSysInfoLabelWidget(QWidget* Parent = nullptr);
-    TSysInfoLabel& Label() const;
+    using TLabelWidgetOf::TLabelWidgetOf;
 
-    ViewSysInfo veiwSysInfo() const;
-    void setVeiwSysInfo(ViewSysInfo Value);
-    bool showTitle() const;
-    void setShowTitle(bool Value);
+    LP_COLOR_PROPERTY
+    LP_FONT_COLOR_PROPERTY
+    LP_TRANSPARENT_PROPERTY
+    LP_ALIGNMENT_PROPERTY
+    // Spelled as the label publishes it, so the name matches stored forms.
+    LP_LABEL_PROPERTY(ViewSysInfo, veiwSysInfo, setVeiwSysInfo, Label(), TSysInfoLabel::VeiwSysInfo,
+                      TSysInfoLabel::SetVeiwSysInfo)
+    LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), TSysInfoLabel::ShowTitle, TSysInfoLabel::SetShowTitle)
 };
 
 }  // namespace lp

@@ -1,0 +1,148 @@
+// The base of the labels' Qt widgets: a widget that owns its label, shows it
+// filling the widget and publishes the label's properties as Qt properties,
+// which is what Qt Designer edits and what uic-generated code sets. The
+// widget's font is the label's font; the label follows the widget as it
+// follows a parent with ParentFont on.
+#pragma once
+
+#include "Controls.h"
+
+#include <QColor>
+#include <QMetaEnum>
+#include <QWidget>
+
+#include <memory>
+#include <type_traits>
+
+namespace lp {
+
+template <class L>
+class TWidgetLabel;
+
+class TLabelWidget : public QWidget {
+    Q_OBJECT
+public:
+    // The enumerations' identifiers are those the stored forms use. Their
+    // type is int, so that any integer the meta-object is given is a value of
+    // the type, checked by the setter instead of undefined.
+    enum Alignment : int { taLeftJustify, taRightJustify, taCenter };
+    Q_ENUM(Alignment)
+
+    ~TLabelWidget() override;
+
+    TGraphicControl& Control() const { return *FControl; }
+
+    QSize sizeHint() const override;
+
+protected:
+    // Takes Control over, puts its widget on this one and runs the end of
+    // loading, as the form reader does for a label read from a form.
+    TLabelWidget(TGraphicControl* Control, QWidget* Parent);
+
+    void changeEvent(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+    // How a Qt property's value stands for a label's: colours convert, an
+    // enumeration passes its number, the rest pass as they are. Valid is false
+    // for a value Qt may hand in that means nothing to the label: an invalid
+    // colour (a cleared property editor) or an integer no enumerator names.
+    template <class Q>
+    struct TQtValue {
+        static bool Valid(const Q& Value)
+        {
+            if constexpr (std::is_enum_v<Q>)
+                return QMetaEnum::fromType<Q>().valueToKey(static_cast<int>(Value)) != nullptr;
+            return true;
+        }
+        template <class V>
+        static Q FromLabel(const V& Value) { return static_cast<Q>(Value); }
+        template <class V>
+        static V ToLabel(const Q& Value) { return static_cast<V>(Value); }
+    };
+
+    // The Qt property's value of Object's getter.
+    template <class Q, class O, class C, class R>
+    static Q ReadAs(const O& Object, R (C::*Get)() const)
+    {
+        return TQtValue<Q>::FromLabel((Object.*Get)());
+    }
+    // Hands Value to Object's setter when it means something to the label.
+    // An error the label raises is shown as the message loop shows it, never
+    // thrown into Qt.
+    template <class Q, class O, class C, class A>
+    static void WriteAs(O& Object, void (C::*Set)(A), const Q& Value)
+    {
+        if (TQtValue<Q>::Valid(Value))
+            SafeCall([&] { (Object.*Set)(TQtValue<Q>::template ToLabel<std::decay_t<A>>(Value)); });
+    }
+
+private:
+    template <class L>
+    friend class TWidgetLabel;
+    // The label sized itself (auto-size, the LED label's digit count).
+    void LabelBoundsChanged();
+    void TakeFont();
+
+    std::unique_ptr<TGraphicControl> FControl;
+};
+
+template <>
+struct TLabelWidget::TQtValue<QColor> {
+    static bool Valid(const QColor& Value) { return Value.isValid(); }
+    static QColor FromLabel(TColor Value) { return ToQColor(Value); }
+    template <class V>
+    static V ToLabel(const QColor& Value) { return FromQColor(Value); }
+};
+
+// The label as its widget holds it: told of every change of its bounds, which
+// a hidden widget would only report once shown.
+template <class L>
+class TWidgetLabel final : public L {
+public:
+    explicit TWidgetLabel(TLabelWidget* Widget) : L(nullptr), FWidget(Widget) {}
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override
+    {
+        L::SetBounds(ALeft, ATop, AWidth, AHeight);
+        FWidget->LabelBoundsChanged();
+    }
+
+private:
+    TLabelWidget* const FWidget;
+};
+
+// The widget of one label class L.
+template <class L>
+class TLabelWidgetOf : public TLabelWidget {
+public:
+    explicit TLabelWidgetOf(QWidget* Parent = nullptr) : TLabelWidget(new TWidgetLabel<L>(this), Parent) {}
+
+    L& Label() const { return static_cast<L&>(Control()); }
+};
+
+}  // namespace lp
+
+// A Qt property Name of a label widget, read from Get and written through Set
+// of Object (the label, or a part of it such as its font), converted as
+// TQtValue says.
+#define LP_LABEL_PROPERTY(Type, Name, Setter, Object, Get, Set)                 \
+    Q_PROPERTY(Type Name READ Name WRITE Setter)                                \
+public:                                                                         \
+    Type Name() const { return ReadAs<Type>(Object, &Get); }                    \
+    void Setter(Type Value) { WriteAs<Type>(Object, &Set, Value); }             \
+                                                                                \
+private:
+
+// The properties most labels share.
+#define LP_CAPTION_PROPERTY \
+    LP_LABEL_PROPERTY(QString, caption, setCaption, Label(), lp::TControl::Caption, lp::TControl::SetCaption)
+#define LP_COLOR_PROPERTY \
+    LP_LABEL_PROPERTY(QColor, color, setColor, Label(), lp::TControl::Color, lp::TControl::SetColor)
+#define LP_FONT_COLOR_PROPERTY \
+    LP_LABEL_PROPERTY(QColor, fontColor, setFontColor, Label().Font(), lp::TFont::Color, lp::TFont::SetColor)
+#define LP_TRANSPARENT_PROPERTY                                                                       \
+    LP_LABEL_PROPERTY(bool, transparent, setTransparent, Label(), lp::TLabelControl::Transparent, \
+                      lp::TLabelControl::SetTransparent)
+#define LP_ALIGNMENT_PROPERTY                                                                                    \
+    LP_LABEL_PROPERTY(lp::TLabelWidget::Alignment, alignment, setAlignment, Label(), lp::TLabelControl::Alignment, \
+                      lp::TLabelControl::SetAlignment)
