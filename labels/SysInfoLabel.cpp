@@ -156,13 +156,7 @@ void TSysInfoLabel::CommentsChanged(TObject*)
     Refresh();
 }
 
-const TEnumInfo ViewSysInfoInfo{
-    "TViewSysInfo",
-    {"svTotalPhysicalMemory", "svAvailPhysicalMemory", "svTotalVirtualMemory", "svAvailVirtualMemory",
-     "svTotalPageFile", "svAvailPageFile", "svMemoryLoad", "svProductName", "svRegisteredOrganization",
-     "svRegisteredOwner", "svWindowsDir", "svSystemDir", "svVersion", "svVersionNumber", "svCPUIdentifier",
-     "svCPUMMXIdentifier", "svCPUVendorIdentifier"},
-};
+const TEnumInfo ViewSysInfoInfo{"TViewSysInfo", {LP_VIEW_SYS_INFOS(LP_ENUM_NAME)}};
 
 const TClassInfo& TSysInfoLabel::ClassInfo()
 {

@@ -10,25 +10,25 @@
 namespace lp {
 
 // The ordinal of each item is the index of its title in Comments.
-enum TViewSysInfo : uint8_t {
-    svTotalPhysicalMemory,
-    svAvailPhysicalMemory,
-    svTotalVirtualMemory,
-    svAvailVirtualMemory,
-    svTotalPageFile,
-    svAvailPageFile,
-    svMemoryLoad,
-    svProductName,
-    svRegisteredOrganization,
-    svRegisteredOwner,
-    svWindowsDir,
-    svSystemDir,
-    svVersion,
-    svVersionNumber,
-    svCPUIdentifier,
-    svCPUMMXIdentifier,
-    svCPUVendorIdentifier,
-};
+#define LP_VIEW_SYS_INFOS(X) \
+    X(svTotalPhysicalMemory) \
+    X(svAvailPhysicalMemory) \
+    X(svTotalVirtualMemory) \
+    X(svAvailVirtualMemory) \
+    X(svTotalPageFile) \
+    X(svAvailPageFile) \
+    X(svMemoryLoad) \
+    X(svProductName) \
+    X(svRegisteredOrganization) \
+    X(svRegisteredOwner) \
+    X(svWindowsDir) \
+    X(svSystemDir) \
+    X(svVersion) \
+    X(svVersionNumber) \
+    X(svCPUIdentifier) \
+    X(svCPUMMXIdentifier) \
+    X(svCPUVendorIdentifier)
+enum TViewSysInfo : uint8_t { LP_VIEW_SYS_INFOS(LP_ENUMERATOR) };
 
 // The texts gathered at construction, in the order of their items; a text
 // the system could not give stays empty.

@@ -162,12 +162,7 @@ QString TVersionLabel::ItemValue() const
     return Value;
 }
 
-const TEnumInfo VersionTypeInfo{
-    "TVersionType",
-    {"vtComments", "vtCompanyName", "vtFileDescription", "vtFileVersion", "vtInternalName", "vtLegalCopyright",
-     "vtLegalTrademarks", "vtOriginalFilename", "vtProductVersion", "vtProductName", "vtSpecialBuild",
-     "vtPrivateBuild"},
-};
+const TEnumInfo VersionTypeInfo{"TVersionType", {LP_VERSION_TYPES(LP_ENUM_NAME)}};
 
 const TClassInfo& TVersionLabel::ClassInfo()
 {

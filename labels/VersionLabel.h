@@ -15,20 +15,20 @@
 namespace lp {
 
 // The ordinal of each item is the index of its title in Comments.
-enum TVersionType : uint8_t {
-    vtComments,
-    vtCompanyName,
-    vtFileDescription,
-    vtFileVersion,
-    vtInternalName,
-    vtLegalCopyright,
-    vtLegalTrademarks,
-    vtOriginalFilename,
-    vtProductVersion,
-    vtProductName,
-    vtSpecialBuild,
-    vtPrivateBuild,
-};
+#define LP_VERSION_TYPES(X) \
+    X(vtComments) \
+    X(vtCompanyName) \
+    X(vtFileDescription) \
+    X(vtFileVersion) \
+    X(vtInternalName) \
+    X(vtLegalCopyright) \
+    X(vtLegalTrademarks) \
+    X(vtOriginalFilename) \
+    X(vtProductVersion) \
+    X(vtProductName) \
+    X(vtSpecialBuild) \
+    X(vtPrivateBuild)
+enum TVersionType : uint8_t { LP_VERSION_TYPES(LP_ENUMERATOR) };
 
 class TVersionLabel : public TCustomLabel {
     LP_CLASS_NAME(TVersionLabel)

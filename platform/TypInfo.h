@@ -33,6 +33,12 @@ enum class TPropKind {
 // A stored value. Events and component references travel as names.
 using TValue = std::variant<std::monostate, int64_t, bool, QString, QStringList>;
 
+// An enumeration listed once, as LIST(X) calling X(Name) for each
+// enumerator, gives its enumerators with LIST(LP_ENUMERATOR) and their
+// identifiers for a TEnumInfo with LIST(LP_ENUM_NAME).
+#define LP_ENUMERATOR(Name) Name,
+#define LP_ENUM_NAME(Name) #Name,
+
 // Identifiers of an enumeration, by ordinal.
 struct TEnumInfo {
     const char* TypeName;

@@ -122,6 +122,24 @@ public:
 
 }  // namespace lp
 
+// Opens the class of a label widget: the Qt object machinery, and the
+// constructor of TLabelWidgetOf, which takes the parent widget.
+#define LP_LABEL_WIDGET                   \
+    Q_OBJECT                              \
+public:                                   \
+    using TLabelWidgetOf::TLabelWidgetOf; \
+                                          \
+private:
+
+// An enumeration of a widget's properties, known to the meta-object by its
+// identifiers.
+#define LP_WIDGET_ENUM(Name, ...)      \
+public:                                \
+    enum Name : int { __VA_ARGS__ }; \
+    Q_ENUM(Name)                       \
+                                       \
+private:
+
 // A Qt property Name of a label widget, read from Get and written through Set
 // of Object (the label, or a part of it such as its font), converted as
 // TQtValue says.
@@ -140,9 +158,24 @@ private:
     LP_LABEL_PROPERTY(QColor, color, setColor, Label(), lp::TControl::Color, lp::TControl::SetColor)
 #define LP_FONT_COLOR_PROPERTY \
     LP_LABEL_PROPERTY(QColor, fontColor, setFontColor, Label().Font(), lp::TFont::Color, lp::TFont::SetColor)
-#define LP_TRANSPARENT_PROPERTY                                                                       \
-    LP_LABEL_PROPERTY(bool, transparent, setTransparent, Label(), lp::TLabelControl::Transparent, \
-                      lp::TLabelControl::SetTransparent)
-#define LP_ALIGNMENT_PROPERTY                                                                                    \
+// Every label with a caption can be transparent and aligns its text.
+#define LP_PLACEMENT_PROPERTIES                                                                                  \
+    LP_LABEL_PROPERTY(bool, transparent, setTransparent, Label(), lp::TLabelControl::Transparent,              \
+                      lp::TLabelControl::SetTransparent)                                                         \
     LP_LABEL_PROPERTY(lp::TLabelWidget::Alignment, alignment, setAlignment, Label(), lp::TLabelControl::Alignment, \
                       lp::TLabelControl::SetAlignment)
+// The labels that show a caption the program sets have all of these.
+#define LP_TEXT_PROPERTIES \
+    LP_CAPTION_PROPERTY    \
+    LP_COLOR_PROPERTY      \
+    LP_FONT_COLOR_PROPERTY \
+    LP_PLACEMENT_PROPERTIES
+// The labels that show an item of some information, with or without its
+// title: the item as property ItemName of enumeration ItemType, read and
+// written through L's ItemGet and ItemSet.
+#define LP_INFO_PROPERTIES(L, ItemType, ItemName, ItemSetter, ItemGet, ItemSet)                    \
+    LP_COLOR_PROPERTY                                                                               \
+    LP_FONT_COLOR_PROPERTY                                                                          \
+    LP_PLACEMENT_PROPERTIES                                                                         \
+    LP_LABEL_PROPERTY(ItemType, ItemName, ItemSetter, Label(), L::ItemGet, L::ItemSet)              \
+    LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), L::ShowTitle, L::SetShowTitle)

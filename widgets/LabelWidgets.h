@@ -18,35 +18,19 @@
 namespace lp {
 
 class TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
-    Q_OBJECT
-public:
-    enum Effect : int { eNormal, eLowered, eRaised };
-    Q_ENUM(Effect)
-
-    using TLabelWidgetOf::TLabelWidgetOf;
-
-    LP_CAPTION_PROPERTY
-    LP_COLOR_PROPERTY
-    LP_FONT_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_WIDGET
+    LP_WIDGET_ENUM(Effect, eNormal, eLowered, eRaised)
+    LP_TEXT_PROPERTIES
     LP_LABEL_PROPERTY(Effect, style3D, setStyle3D, Label(), TLabel3D::Style3D, TLabel3D::SetStyle3D)
 };
 
 class TBevelLabelWidget : public TLabelWidgetOf<TBevelLabel> {
-    Q_OBJECT
-public:
-    enum BevelStyle : int { blLowered, blRaised };
-    Q_ENUM(BevelStyle)
-    enum Effect : int { leNormal, leLowered, leRaised };
-    Q_ENUM(Effect)
-
-    using TLabelWidgetOf::TLabelWidgetOf;
-
+    LP_LABEL_WIDGET
+    LP_WIDGET_ENUM(BevelStyle, blLowered, blRaised)
+    LP_WIDGET_ENUM(Effect, leNormal, leLowered, leRaised)
     LP_CAPTION_PROPERTY
     LP_FONT_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
+    LP_PLACEMENT_PROPERTIES
     LP_LABEL_PROPERTY(BevelStyle, bevelStyle, setBevelStyle, Label(), TBevelLabel::BevelStyle,
                       TBevelLabel::SetBevelStyle)
     LP_LABEL_PROPERTY(int, spacing, setSpacing, Label(), TBevelLabel::Spacing, TBevelLabel::SetSpacing)
@@ -54,18 +38,9 @@ public:
 };
 
 class TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel> {
-    Q_OBJECT
-public:
-    enum ClickAction : int { acNone, acDblClick, acClick };
-    Q_ENUM(ClickAction)
-
-    using TLabelWidgetOf::TLabelWidgetOf;
-
-    LP_CAPTION_PROPERTY
-    LP_COLOR_PROPERTY
-    LP_FONT_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_WIDGET
+    LP_WIDGET_ENUM(ClickAction, acNone, acDblClick, acClick)
+    LP_TEXT_PROPERTIES
     LP_LABEL_PROPERTY(QString, command, setCommand, Label(), TLinkLabel::Command, TLinkLabel::SetCommand)
     LP_LABEL_PROPERTY(ClickAction, clickAction, setClickAction, Label(), TLinkLabel::ClickAction,
                       TLinkLabel::SetClickAction)
@@ -73,17 +48,11 @@ public:
 };
 
 class TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
-    Q_OBJECT
-public:
-    enum Direction : int { sdUpLeft, sdDownLeft, sdUpRight, sdDownRight };
-    Q_ENUM(Direction)
-
-    using TLabelWidgetOf::TLabelWidgetOf;
-
+    LP_LABEL_WIDGET
+    LP_WIDGET_ENUM(Direction, sdUpLeft, sdDownLeft, sdUpRight, sdDownRight)
     LP_CAPTION_PROPERTY
     LP_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
+    LP_PLACEMENT_PROPERTIES
     LP_LABEL_PROPERTY(QColor, startColor, setStartColor, Label().Gradient(), TGradient::StartColor,
                       TGradient::SetStartColor)
     LP_LABEL_PROPERTY(QColor, endColor, setEndColor, Label().Gradient(), TGradient::EndColor, TGradient::SetEndColor)
@@ -98,10 +67,7 @@ public:
 };
 
 class TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
-    Q_OBJECT
-public:
-    using TLabelWidgetOf::TLabelWidgetOf;
-
+    LP_LABEL_WIDGET
     LP_LABEL_PROPERTY(int, value, setValue, Label(), TLedLabel::Value, TLedLabel::SetValue)
     LP_LABEL_PROPERTY(QColor, digitColor, setDigitColor, Label(), TLedLabel::DigitColor, TLedLabel::SetDigitColor)
     LP_LABEL_PROPERTY(QColor, backGroundColor, setBackGroundColor, Label(), TLedLabel::BackGroundColor,
@@ -111,18 +77,11 @@ public:
 };
 
 class TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLabel> {
-    Q_OBJECT
-public:
-    enum FormatDate : int { fdShort, fdFull };
-    Q_ENUM(FormatDate)
-    enum FormatTime : int { ftShort, ftFull };
-    Q_ENUM(FormatTime)
-
-    using TLabelWidgetOf::TLabelWidgetOf;
-
+    LP_LABEL_WIDGET
+    LP_WIDGET_ENUM(FormatDate, fdShort, fdFull)
+    LP_WIDGET_ENUM(FormatTime, ftShort, ftFull)
     LP_FONT_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
+    LP_PLACEMENT_PROPERTIES
     LP_LABEL_PROPERTY(bool, active, setActive, Label(), TDateTimeLabel::Active, TDateTimeLabel::SetActive)
     LP_LABEL_PROPERTY(bool, showDate, setShowDate, Label().Clock(), TClock::ShowDate, TClock::SetShowDate)
     LP_LABEL_PROPERTY(bool, showTime, setShowTime, Label().Clock(), TClock::ShowTime, TClock::SetShowTime)
@@ -133,80 +92,23 @@ public:
 };
 
 class TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
-    Q_OBJECT
-public:
-    using TLabelWidgetOf::TLabelWidgetOf;
-
+    LP_LABEL_WIDGET
     LP_FONT_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
+    LP_PLACEMENT_PROPERTIES
     LP_LABEL_PROPERTY(QString, fileName, setFileName, Label(), TFileNameLabel::FileName, TFileNameLabel::SetFileName)
 };
 
 class TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel> {
-    Q_OBJECT
-public:
-    enum VersionType : int {
-        vtComments,
-        vtCompanyName,
-        vtFileDescription,
-        vtFileVersion,
-        vtInternalName,
-        vtLegalCopyright,
-        vtLegalTrademarks,
-        vtOriginalFilename,
-        vtProductVersion,
-        vtProductName,
-        vtSpecialBuild,
-        vtPrivateBuild,
-    };
-    Q_ENUM(VersionType)
-
-    using TLabelWidgetOf::TLabelWidgetOf;
-
-    LP_COLOR_PROPERTY
-    LP_FONT_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
-    LP_LABEL_PROPERTY(VersionType, versionType, setVersionType, Label(), TVersionLabel::VersionType,
-                      TVersionLabel::SetVersionType)
-    LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), TVersionLabel::ShowTitle, TVersionLabel::SetShowTitle)
+    LP_LABEL_WIDGET
+    LP_WIDGET_ENUM(VersionType, LP_VERSION_TYPES(LP_ENUMERATOR))
+    LP_INFO_PROPERTIES(TVersionLabel, VersionType, versionType, setVersionType, VersionType, SetVersionType)
 };
 
 class TSysInfoLabelWidget : public TLabelWidgetOf<TSysInfoLabel> {
-    Q_OBJECT
-public:
-    enum ViewSysInfo : int {
-        svTotalPhysicalMemory,
-        svAvailPhysicalMemory,
-        svTotalVirtualMemory,
-        svAvailVirtualMemory,
-        svTotalPageFile,
-        svAvailPageFile,
-        svMemoryLoad,
-        svProductName,
-        svRegisteredOrganization,
-        svRegisteredOwner,
-        svWindowsDir,
-        svSystemDir,
-        svVersion,
-        svVersionNumber,
-        svCPUIdentifier,
-        svCPUMMXIdentifier,
-        svCPUVendorIdentifier,
-    };
-    Q_ENUM(ViewSysInfo)
-
-    using TLabelWidgetOf::TLabelWidgetOf;
-
-    LP_COLOR_PROPERTY
-    LP_FONT_COLOR_PROPERTY
-    LP_TRANSPARENT_PROPERTY
-    LP_ALIGNMENT_PROPERTY
+    LP_LABEL_WIDGET
+    LP_WIDGET_ENUM(ViewSysInfo, LP_VIEW_SYS_INFOS(LP_ENUMERATOR))
     // Spelled as the label publishes it, so the name matches stored forms.
-    LP_LABEL_PROPERTY(ViewSysInfo, veiwSysInfo, setVeiwSysInfo, Label(), TSysInfoLabel::VeiwSysInfo,
-                      TSysInfoLabel::SetVeiwSysInfo)
-    LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), TSysInfoLabel::ShowTitle, TSysInfoLabel::SetShowTitle)
+    LP_INFO_PROPERTIES(TSysInfoLabel, ViewSysInfo, veiwSysInfo, setVeiwSysInfo, VeiwSysInfo, SetVeiwSysInfo)
 };
 
 }  // namespace lp
