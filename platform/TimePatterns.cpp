@@ -114,6 +114,19 @@ bool IsOther(const TTokens& Tokens, size_t I)
     return I < Tokens.size() && Tokens[I].Kind == TPatternTokenKind::Other;
 }
 
+// Two quoted literals that a removed field kept apart, "'a'" and "'b'",
+// would read as "a'b" side by side; they become one, "'ab'".
+void JoinQuotedLiterals(TPatternToken& First, TPatternToken& Second)
+{
+    const auto Quoted = [](const TPatternToken& T) {
+        return T.Kind == TPatternTokenKind::Literal && T.Text != QStringLiteral("''");
+    };
+    if (!Quoted(First) || !Quoted(Second) || !First.Text.endsWith(Quote))
+        return;
+    First.Text.chop(1);
+    Second.Text.remove(0, 1);
+}
+
 // Removes the field at I with the brackets that hold it alone and the
 // separator that joins it to the pattern: the one before it, or the one after
 // it when nothing comes before it, in the pattern or within its brackets.
@@ -129,6 +142,8 @@ void RemoveField(TTokens& Tokens, size_t I)
     const auto Field = Tokens.begin() + static_cast<std::ptrdiff_t>(I);
     const size_t Before = static_cast<size_t>(std::count_if(Tokens.begin(), Field, std::not_fn(Empty)));
     Tokens.erase(std::remove_if(Tokens.begin(), Tokens.end(), Empty), Tokens.end());
+    if (Before > 0 && Before < Tokens.size())
+        JoinQuotedLiterals(Tokens[Before - 1], Tokens[Before]);
     const bool First = Before == 0 || (IsOther(Tokens, Before - 1) && IsOpeningBracket(Tokens[Before - 1].Text.back()));
     if (!First && IsOther(Tokens, Before - 1))
         CutSeparatorAtEnd(Tokens, Before - 1);

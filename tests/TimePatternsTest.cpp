@@ -124,6 +124,7 @@ TEST(TimePatterns, RewriteTheLocalesOwnPatterns)
         {"zone after a comma", "h:mm:ss AP, t", "h:mm AP", "h:mm:ss AP"},
         {"abbreviation before the zone keeps its period", "H:mm:ss '\u0447'. t", "H:mm '\u0447'.",
          "H:mm:ss '\u0447'."},
+        {"literals on both sides of the zone stay apart from a quote", "HH:mm 'a't'b'", "HH:mm 'ab'", "HH:mm:ss 'ab'"},
         {"literal after the zone stays whole", "h:mm t 'o''clock'", "h:mm 'o''clock'", "h:mm:ss 'o''clock'"},
         {"brackets around more than the zone stay", "HH:mm (t 'x')", "HH:mm ('x')", "HH:mm:ss ('x')"},
         {"word with a combining vowel before the zone",
