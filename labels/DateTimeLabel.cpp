@@ -1,5 +1,7 @@
 #include "DateTimeLabel.h"
 
+#include "TimePatterns.h"
+
 #include <QTimer>
 
 namespace lp {
@@ -23,38 +25,6 @@ std::optional<QLocale>& InstalledLocale()
 {
     static std::optional<QLocale> Locale;
     return Locale;
-}
-
-// Drops every run of Letter outside quoted text together with the separator
-// that joins it to the field before it (or after it, when it comes first), so
-// "h:mm:ss AP t" without 't' reads "h:mm:ss AP" and "HH:mm:ss" without 's'
-// reads "HH:mm".
-QString WithoutField(const QString& Pattern, QChar Letter)
-{
-    const auto IsSeparator = [](QChar C) { return !C.isLetter() && C != QLatin1Char('\''); };
-    QString Out;
-    bool Quoted = false;
-    int I = 0;
-    while (I < Pattern.size()) {
-        const QChar C = Pattern.at(I);
-        if (C == QLatin1Char('\''))
-            Quoted = !Quoted;
-        if (Quoted || C != Letter) {
-            Out += C;
-            ++I;
-            continue;
-        }
-        while (I < Pattern.size() && Pattern.at(I) == Letter)
-            ++I;
-        int Cut = static_cast<int>(Out.size());
-        while (Cut > 0 && IsSeparator(Out.at(Cut - 1)))
-            --Cut;
-        Out.truncate(Cut);
-        if (Cut == 0)
-            while (I < Pattern.size() && IsSeparator(Pattern.at(I)))
-                ++I;
-    }
-    return Out;
 }
 
 }  // namespace
@@ -82,8 +52,8 @@ QString TimePattern(TFormatTime Format)
 {
     const QLocale Locale = RegionalLocale();
     if (Format == ftFull)
-        return WithoutField(Locale.timeFormat(QLocale::LongFormat), QLatin1Char('t'));
-    return WithoutField(WithoutField(Locale.timeFormat(QLocale::ShortFormat), QLatin1Char('t')), QLatin1Char('s'));
+        return LongTimePattern(Locale.timeFormat(QLocale::LongFormat));
+    return ShortTimePattern(Locale.timeFormat(QLocale::ShortFormat));
 }
 
 // ------------------------------------------------------------------- clock
