@@ -91,8 +91,11 @@ protected:
     // loading, as the form reader does for a label read from a form.
     TLabelWidget(TGraphicControl* Control, QWidget* Parent);
 
+    //! The widget's font and enabled state become the label's.
     void changeEvent(QEvent* Event) override;
+    //! The widget's size becomes the label's bounds.
     void resizeEvent(QResizeEvent* Event) override;
+    //! The first receiver of a signal starts the announcing of changes.
     void connectNotify(const QMetaMethod& Signal) override;
 
     // Something about the label may have changed: every Qt property whose
@@ -106,14 +109,17 @@ protected:
     // colour (a cleared property editor) or an integer no enumerator names.
     template <class Q>
     struct TQtValue {
+        //! Whether Value means something to the label.
         static bool Valid(const Q& Value)
         {
             if constexpr (std::is_enum_v<Q>)
                 return QMetaEnum::fromType<Q>().valueToKey(static_cast<int>(Value)) != nullptr;
             return true;
         }
+        //! The Qt property's value of the label's Value.
         template <class V>
         static Q FromLabel(const V& Value) { return static_cast<Q>(Value); }
+        //! The label's value of the Qt property's Value.
         template <class V>
         static V ToLabel(const Q& Value) { return static_cast<V>(Value); }
     };
@@ -153,10 +159,14 @@ private:
     bool FAnnounceAgain = false;
 };
 
+//! Colours: a system colour of the label reads as the palette's colour now.
 template <>
 struct TLabelWidget::TQtValue<QColor> {
+    //! An invalid colour (a cleared editor) means nothing to the label.
     static bool Valid(const QColor& Value) { return Value.isValid(); }
+    //! The colour the label's Value stands for.
     static QColor FromLabel(TColor Value) { return ToQColor(Value); }
+    //! The label's colour of Value.
     template <class V>
     static V ToLabel(const QColor& Value) { return FromQColor(Value); }
 };
@@ -170,26 +180,31 @@ public:
     //! A label without an owner, shown on Widget.
     explicit TWidgetLabel(TLabelWidget* Widget) : L(nullptr), FWidget(Widget) {}
 
+    //! Sizes the label, then the widget follows.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override
     {
         L::SetBounds(ALeft, ATop, AWidth, AHeight);
         FWidget->LabelBoundsChanged();
     }
+    //! Repaints the label, then the widget announces what changed.
     void Invalidate() override
     {
         L::Invalidate();
         FWidget->LabelChanged();
     }
+    //! Repaints the label at once, then the widget announces what changed.
     void Repaint() override
     {
         L::Repaint();
         FWidget->LabelChanged();
     }
+    //! The label's click, then the widget's clicked().
     void Click() override
     {
         L::Click();
         Q_EMIT FWidget->clicked();
     }
+    //! The label's double click, then the widget's doubleClicked().
     void DblClick() override
     {
         L::DblClick();
@@ -233,37 +248,43 @@ private:
 
 // An enumeration of a widget's properties, known to the meta-object by its
 // identifiers.
-#define LP_WIDGET_ENUM(Name, ...)      \
-public:                                \
-    enum Name : int { __VA_ARGS__ }; \
-    Q_ENUM(Name)                       \
-                                       \
+#define LP_WIDGET_ENUM(Name, ...)                                        \
+public:                                                                  \
+    /** Values of a property, by the identifiers the stored forms use. */ \
+    enum Name : int { __VA_ARGS__ };                                     \
+    Q_ENUM(Name)                                                         \
+                                                                         \
 private:
 
 // A Qt property Name of a label widget, read from Get and written through Set
 // of Object (the label, or a part of it such as its font), converted as
 // TQtValue says, with its change signal NameChanged. The setter announces
 // what changed, as the label may not repaint for it.
-#define LP_LABEL_PROPERTY(Type, Name, Setter, Object, Get, Set)               \
-    Q_PROPERTY(Type Name READ Name WRITE Setter NOTIFY Name##Changed)         \
-public:                                                                       \
-    Type Name() const { return ReadAs<Type>(Object, &Get); }                  \
-    void Setter(Type Value)                                                   \
-    {                                                                         \
-        WriteAs<Type>(Object, &Set, Value);                                   \
-        LabelChanged();                                                       \
-    }                                                                         \
-    Q_SIGNAL void Name##Changed(const Type& Name);                            \
-                                                                              \
+#define LP_LABEL_PROPERTY(Type, Name, Setter, Object, Get, Set)                    \
+    Q_PROPERTY(Type Name READ Name WRITE Setter NOTIFY Name##Changed)              \
+public:                                                                            \
+    /** The Qt property Name, as the label holds it. */                            \
+    Type Name() const { return ReadAs<Type>(Object, &Get); }                       \
+    /** Sets Name; a value that means nothing to the label is ignored. */          \
+    void Setter(Type Value)                                                        \
+    {                                                                              \
+        WriteAs<Type>(Object, &Set, Value);                                        \
+        LabelChanged();                                                            \
+    }                                                                              \
+    /** Name changed (by a program, Qt Designer or the label); emitted once. */   \
+    Q_SIGNAL void Name##Changed(const Type& Name);                                 \
+                                                                                   \
 private:
 
 // A Qt property Name that only the label changes, read from Get of Object.
-#define LP_LABEL_READ_PROPERTY(Type, Name, Object, Get)                       \
-    Q_PROPERTY(Type Name READ Name NOTIFY Name##Changed)                      \
-public:                                                                       \
-    Type Name() const { return ReadAs<Type>(Object, &Get); }                  \
-    Q_SIGNAL void Name##Changed(const Type& Name);                            \
-                                                                              \
+#define LP_LABEL_READ_PROPERTY(Type, Name, Object, Get)                            \
+    Q_PROPERTY(Type Name READ Name NOTIFY Name##Changed)                           \
+public:                                                                            \
+    /** The Qt property Name, as the label holds it. */                            \
+    Type Name() const { return ReadAs<Type>(Object, &Get); }                       \
+    /** The label changed Name; emitted once per change. */                        \
+    Q_SIGNAL void Name##Changed(const Type& Name);                                 \
+                                                                                   \
 private:
 
 // The properties most labels share.

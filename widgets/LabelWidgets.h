@@ -54,9 +54,11 @@ public:
     //! Whether the command goes to the system's opener (on at first, as the
     //! label does).
     bool OpensLinks() const { return FOpensLinks; }
+    //! Sets whether the command goes to the system's opener.
     void SetOpensLinks(bool Value) { FOpensLinks = Value; }
 
 protected:
+    //! Emits linkActivated, then opens the command if the widget opens links.
     void ExecuteCommand() override;
 
 private:
