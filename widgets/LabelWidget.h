@@ -31,8 +31,8 @@ class TWidgetLabel;
 //! tick, a size the label gives itself) changed it.
 class TLabelWidget : public QWidget {
     Q_OBJECT
-    //! The size the label gives itself (auto-size, the LED label's digits);
-    //! in a layout, the size the layout gives it.
+    // The size the label gives itself (auto-size, the LED label's digits);
+    // in a layout, the size the layout gives it.
     Q_PROPERTY(QSize labelSize READ labelSize NOTIFY labelSizeChanged)
 public:
     // The enumerations' identifiers are those the stored forms use. Their
@@ -75,7 +75,8 @@ public:
 
     //! The label's own size: what a layout is asked for.
     QSize sizeHint() const override;
-    //! The label's size.
+    //! The size the label gives itself (auto-size, the LED label's digits);
+    //! in a layout, the size the layout gives it.
     QSize labelSize() const { return sizeHint(); }
 
 Q_SIGNALS:
