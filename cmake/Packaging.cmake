@@ -28,6 +28,17 @@ execute_process(
 if(NOT GzipResult EQUAL 0)
   message(FATAL_ERROR "gzip could not compress the Debian changelog")
 endif()
+# The demo's manual page, compressed as Debian keeps them.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/labelpack-demo.1 ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1 @ONLY)
+execute_process(
+  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1
+  OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1.gz
+  RESULT_VARIABLE GzipResult)
+if(NOT GzipResult EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress the manual page")
+endif()
+install(FILES ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Demo)
+
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LabelPackRuntimePackage})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblabelpack-dev)
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME labelpack-demo)
