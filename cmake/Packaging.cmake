@@ -39,6 +39,18 @@ if(NOT GzipResult EQUAL 0)
 endif()
 install(FILES ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Demo)
 
+# The install strips programs and shared libraries; the static library loses
+# its debugging sections here, as Debian's static libraries do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND [[${CMAKE_STRIP}]] --strip-debug
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/liblabelpack.a\"
+                    RESULT_VARIABLE Result)
+    if(NOT Result EQUAL 0)
+      message(FATAL_ERROR \"could not strip liblabelpack.a\")
+    endif()
+  endif()" COMPONENT Development)
+
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LabelPackRuntimePackage})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblabelpack-dev)
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME labelpack-demo)
