@@ -6,6 +6,7 @@
 #include "GradientLabel.h"
 #include "Label3D.h"
 #include "LedLabel.h"
+#include "LinkLabel.h"
 #include "SysInfoLabel.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,15 @@ TEST(DesignerForm, UicCodeSetsTheLabelsThroughTheirWidgets)
     EXPECT_EQ(Ui.ledLabel->Label().Value(), -42);
     EXPECT_EQ(Ui.sysInfoLabel->Label().VeiwSysInfo(), lp::svMemoryLoad);
     EXPECT_EQ(Ui.sysInfoLabel->Label().Alignment(), lp::taRightJustify);
+    EXPECT_EQ(Ui.sysInfoLabel->Label().Layout(), lp::tlCenter);
+    // The titles, by item, as Designer's string list editor stores them.
+    EXPECT_EQ(Ui.sysInfoLabel->Label().Comments().Lines(),
+              (QStringList{QStringLiteral("Memory:"), QStringLiteral("Memory in use:")}));
+
+    const lp::TLinkLabel& Link = Ui.linkLabel->Label();
+    EXPECT_EQ(Link.ClickAction(), lp::acClick);
+    EXPECT_EQ(Link.FocusCursor(), lp::crHelp);
+    EXPECT_FALSE(Ui.linkLabel->openExternalLinks());
 
     // In the layout every widget gets at least the size its label asks for.
     Form.show();

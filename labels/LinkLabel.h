@@ -75,7 +75,9 @@ public:
 
 protected:
     // Hands Command to the shell with the show command of ShowCommand.
-    void ExecuteCommand();
+    // Virtual so that a holder can hear of the link's opening and open it
+    // its own way (the Qt widget's linkActivated).
+    virtual void ExecuteCommand();
     // As the platform label measures and sizes: through DoDrawText, as
     // painting measures (tabs expanded, word break, an empty caption one
     // space wide), keeping the edge the right-to-left alignment shows.

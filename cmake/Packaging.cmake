@@ -1,0 +1,119 @@
+# Debian packages of the whole build, made by CPack from the install
+# components (scripts/package configures with LABELPACK_DEBIAN on and the /usr
+# prefix):
+#   liblabelpack1              Runtime      the shared library, named after its SONAME
+#   liblabelpack-dev           Development  headers, CMake package, pkg-config file, static library
+#   labelpack-demo             Demo         the demo program, desktop entry, icons, metainfo
+#   labelpack-designer-plugin  Designer     the Qt Designer plugin in Debian's Qt plugin folder
+option(LABELPACK_DEBIAN "Install the files Debian packages carry (copyright, changelog) and set up CPack" OFF)
+if(NOT LABELPACK_DEBIAN)
+  return()
+endif()
+
+set(LabelPackDebRevision 1)
+set(LabelPackDebVersion ${PROJECT_VERSION}-${LabelPackDebRevision})
+set(LabelPackMaintainer "LabelPack developers <labelpack@vellmark.com>")
+set(LabelPackComponents Runtime Development Demo Designer)
+set(LabelPackRuntimePackage liblabelpack${PROJECT_VERSION_MAJOR})
+
+# Every package carries the copyright file and a compressed changelog in its
+# own documentation folder, as Debian asks. The changelog's date follows
+# SOURCE_DATE_EPOCH when set, so rebuilt packages are the same.
+string(TIMESTAMP LabelPackDebDate "%a, %d %b %Y %H:%M:%S +0000" UTC)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+execute_process(
+  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
+  OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+  RESULT_VARIABLE GzipResult)
+if(NOT GzipResult EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress the Debian changelog")
+endif()
+# The demo's manual page, compressed as Debian keeps them.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/labelpack-demo.1 ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1 @ONLY)
+execute_process(
+  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1
+  OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1.gz
+  RESULT_VARIABLE GzipResult)
+if(NOT GzipResult EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress the manual page")
+endif()
+install(FILES ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Demo)
+
+# The install strips programs and shared libraries; the static library loses
+# its debugging sections here, as Debian's static libraries do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND [[${CMAKE_STRIP}]] --strip-debug
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/liblabelpack.a\"
+                    RESULT_VARIABLE Result)
+    if(NOT Result EQUAL 0)
+      message(FATAL_ERROR \"could not strip liblabelpack.a\")
+    endif()
+  endif()" COMPONENT Development)
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LabelPackRuntimePackage})
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblabelpack-dev)
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME labelpack-demo)
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME labelpack-designer-plugin)
+foreach(Component ${LabelPackComponents})
+  string(TOUPPER ${Component} Upper)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${Upper}_PACKAGE_NAME}
+    COMPONENT ${Component})
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME labelpack)
+set(CPACK_PACKAGE_VENDOR "Vellmark Technologies LLC")
+set(CPACK_PACKAGE_CONTACT "${LabelPackMaintainer}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_COMPONENTS_ALL ${LabelPackComponents})
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${LabelPackDebRevision})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LabelPackMaintainer}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vellmark.com/")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Dependencies on shared libraries come from dpkg-shlibdeps; the library
+# package gets a shlibs file, so packages built on it depend on it alike.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "Nine label widgets for Qt 6 Widgets programs
+Embossed text, a caption beside a bevel line, a hyperlink, a caption filled
+with a colour gradient, LED digits, the current date and time, a file path
+shortened to fit, the program's own version information and system
+information, as Qt widgets.
+This package holds the shared library.")
+
+# A shared library in the system's library folder needs the linker cache
+# renewed; Debian wants that done by the trigger. (CPack's own postinst and
+# postrm call ldconfig as well, which lintian only warns of.)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion}), qt6-base-dev")
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "Nine label widgets for Qt 6 Widgets programs - development files
+The headers, the CMake package (find_package(LabelPack)), the pkg-config file
+(labelpack) and the static library of the label pack, and the labels'
+palette pictures.")
+
+set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_DEMO_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_COMPONENT_DEMO_DESCRIPTION "Demo of the nine label widgets for Qt 6
+A window with one page per label family of the label pack, each with the
+controls that change the label's properties.")
+
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_ENHANCES "designer-qt6")
+set(CPACK_COMPONENT_DESIGNER_DESCRIPTION "Qt Designer plugin for the nine label widgets
+Puts the labels of the label pack in a LabelPack group of Qt Designer's widget
+box, with all their properties, so forms made with them build through uic
+against liblabelpack-dev.")
+
+include(CPack)
