@@ -76,7 +76,7 @@ const TNamed Named[] = {
     {"CheckBox4", QAccessible::CheckBox, "Enabled Shadow"},
     {"RadioGroup6", QAccessible::Grouping, "Shadow direction"},
     {"PageControl1", QAccessible::PageTabList, ""},
-    {"TabSheet5", QAccessible::PropertyPage, "Filename Datetime and Led Labels"},
+    {"TabSheet5", QAccessible::Pane, "Filename Datetime and Led Labels"},
     {"Label11", QAccessible::StaticText, "Shadow offset:"},
     {"GradientLabel1", QAccessible::StaticText, "GradientLabel1"},
 };

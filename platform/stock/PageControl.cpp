@@ -164,7 +164,7 @@ QAccessibleInterface* PageControlFactory(const QString&, QObject* Object)
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
 {
-    SetAccessibleRole(Handle(), QAccessible::PropertyPage);
+    SetAccessibleRole(Handle(), QAccessible::Pane);
     SetColor(clBtnFace);
     SetParentColor(true);
     FontChanged();
