@@ -745,7 +745,13 @@ protected:
         const TRect Tab = Twin->PageControl1->TabRect(Index);
         ClickAt(RectOf(Twin->PageControl1).topLeft() + QPoint((Tab.Left + Tab.Right) / 2, (Tab.Top + Tab.Bottom) / 2));
         Twin->PageControl1->SetActivePageIndex(Index);
+        // The date-time label shows the second it was made at, in the
+        // program as in the twin.
+        const QVector<QRect> Before = Ignored;
+        if (Twin->DateTimeLabel1->Parent()->Parent() == Twin->PageControl1->Pages(Index))
+            Ignored.push_back(RectOf(Twin->DateTimeLabel1));
         ExpectShows(RectOf(Twin->PageControl1->Pages(Index)), "page " + std::to_string(Index + 1) + " by a click");
+        Ignored = Before;
     }
 };
 
@@ -770,11 +776,16 @@ TEST_F(DemoKeyboard, TabAndShiftTabWalkEveryPageInTheStoredTabOrder)
 TEST_F(DemoKeyboard, ATabClickedAndSpacePressedLeavesTheProgramRunning)
 {
     for (int Page = 0; Page < 7; ++Page) {
+        // The date-time label shows the second it was made at.
+        Ignored.clear();
+        if (Page == 4)
+            Ignored.push_back(RectOf(Twin->DateTimeLabel1));
         ShowPage(Page);
         Key(QStringLiteral("space"));
         ExpectShows(RectOf(Twin->PageControl1->Pages(Page)), "space on page " + std::to_string(Page + 1));
         ExpectAlive("a Space after a tab click");
     }
+    Ignored.clear();
     // Ctrl+Tab and Ctrl+Shift+Tab from inside a page, round the pages.
     ShowPage(6);
     Click(Twin->CheckBox6);
