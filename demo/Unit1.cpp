@@ -67,6 +67,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     Publish(QStringLiteral("CheckBox6Click"), &TForm1::CheckBox6Click);
     Publish(QStringLiteral("RadioGroup7Click"), &TForm1::RadioGroup7Click);
     LoadForm(FormDescription());
+    // The button shows only a picture; a screen reader says what it does.
+    SpeedButton1->Handle()->setAccessibleName(QStringLiteral("Open file"));
 }
 
 void TForm1::BindComponents()

@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace lp {
 
@@ -84,11 +85,69 @@ private:
     }
 };
 
+// One item of a TAccessibleItems widget. It keeps only the widget and its
+// index; everything else is asked of the widget's interface.
+class TAccessibleItem : public QAccessibleInterface {
+public:
+    TAccessibleItem(QWidget* Widget, int Index) : FWidget(Widget), FIndex(Index) {}
+
+    bool isValid() const override { return Items() != nullptr && FIndex < Items()->ItemCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Items() ? Items()->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return Items(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text Which) const override
+    {
+        return Which == QAccessible::Name && Items() ? Items()->ItemName(FIndex) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!Items())
+            return {};
+        const QRect R = Items()->ItemRect(FIndex);
+        return QRect(FWidget->mapToGlobal(R.topLeft()), R.size());
+    }
+    QAccessible::Role role() const override { return Items() ? Items()->ItemRole() : QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State State;
+        if (!Items())
+            return State;
+        State.selectable = true;
+        State.focusable = true;
+        State.selected = Items()->ItemSelected(FIndex);
+        State.focused = State.selected && FWidget->hasFocus();
+        State.invisible = !FWidget->isVisible();
+        State.disabled = !FWidget->isEnabled();
+        return State;
+    }
+
+private:
+    TAccessibleItems* Items() const
+    {
+        return FWidget ? dynamic_cast<TAccessibleItems*>(QAccessible::queryAccessibleInterface(FWidget)) : nullptr;
+    }
+
+    QPointer<QWidget> FWidget;
+    int FIndex;
+};
+
+const char* const RoleProperty = "lpAccessibleRole";
+
 QAccessibleInterface* HostFactory(const QString&, QObject* Object)
 {
-    if (!dynamic_cast<TAccessibleControl*>(HostedControl(Object)))
+    if (dynamic_cast<TAccessibleControl*>(HostedControl(Object)))
+        return new TAccessibleHost(static_cast<QWidget*>(Object));
+    if (!Object || !Object->isWidgetType())
         return nullptr;
-    return new TAccessibleHost(static_cast<QWidget*>(Object));
+    const QVariant Role = Object->property(RoleProperty);
+    if (!Role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), static_cast<QAccessible::Role>(Role.toInt()));
 }
 
 TAccessibleUpdate& InstalledUpdate()
@@ -114,6 +173,90 @@ void InstallAccessibility()
 
 void SetAccessibleUpdate(TAccessibleUpdate Update) { InstalledUpdate() = Update; }
 
+namespace {
+
+void SendAccessibleEvent(QAccessibleEvent& Event)
+{
+    if (InstalledUpdate())
+        InstalledUpdate()(&Event);
+    else
+        QAccessible::updateAccessibility(&Event);
+}
+
+}  // namespace
+
+TAccessibleItems::TAccessibleItems(QWidget* Widget, QAccessible::Role Role, QAccessible::Role ItemRole)
+    : QAccessibleWidget(Widget, Role), FItemRole(ItemRole)
+{
+}
+
+TAccessibleItems::~TAccessibleItems()
+{
+    for (const QAccessible::Id Id : FItems)
+        if (Id != 0)
+            QAccessible::deleteAccessibleInterface(Id);
+}
+
+int TAccessibleItems::childCount() const { return ItemCount() + QAccessibleWidget::childCount(); }
+
+QAccessibleInterface* TAccessibleItems::child(int Index) const
+{
+    if (Index >= ItemCount())
+        return QAccessibleWidget::child(Index - ItemCount());
+    if (Index < 0)
+        return nullptr;
+    if (FItems.size() <= static_cast<size_t>(Index))
+        FItems.resize(static_cast<size_t>(Index) + 1, 0);
+    QAccessible::Id& Id = FItems[static_cast<size_t>(Index)];
+    if (Id == 0)
+        Id = QAccessible::registerAccessibleInterface(new TAccessibleItem(widget(), Index));
+    return QAccessible::accessibleInterface(Id);
+}
+
+int TAccessibleItems::indexOfChild(const QAccessibleInterface* Child) const
+{
+    for (size_t I = 0; I < FItems.size(); ++I)
+        if (FItems[I] != 0 && QAccessible::accessibleInterface(FItems[I]) == Child)
+            return static_cast<int>(I);
+    const int Widget = QAccessibleWidget::indexOfChild(Child);
+    return Widget < 0 ? -1 : ItemCount() + Widget;
+}
+
+QAccessibleInterface* TAccessibleItems::childAt(int X, int Y) const
+{
+    const QPoint Point = widget()->mapFromGlobal(QPoint(X, Y));
+    for (int I = 0; I < ItemCount(); ++I)
+        if (ItemRect(I).contains(Point))
+            return child(I);
+    return QAccessibleWidget::childAt(X, Y);
+}
+
+void SetAccessibleRole(QWidget* Widget, QAccessible::Role Role)
+{
+    InstallAccessibility();
+    Widget->setProperty(RoleProperty, static_cast<int>(Role));
+}
+
+void AccessibleItemSelected(QWidget* Widget, int Index)
+{
+    // Qt builds the widget's interface for any event, listened to or not.
+    if (!Widget || Index < 0 || (!InstalledUpdate() && !QAccessible::isActive()))
+        return;
+    QAccessibleEvent Selection(Widget, QAccessible::Selection);
+    Selection.setChild(Index);
+    SendAccessibleEvent(Selection);
+    QAccessible::State Changed;
+    Changed.selected = true;
+    QAccessibleStateChangeEvent State(Widget, Changed);
+    State.setChild(Index);
+    SendAccessibleEvent(State);
+    if (Widget->hasFocus()) {
+        QAccessibleEvent Focus(Widget, QAccessible::Focus);
+        Focus.setChild(Index);
+        SendAccessibleEvent(Focus);
+    }
+}
+
 void AccessibleNameChanged(const TControl& Control)
 {
     if (!Control.Handle())
@@ -121,10 +264,7 @@ void AccessibleNameChanged(const TControl& Control)
     // The event is only a widget and a kind; the interface it names is looked
     // up by whoever reads it.
     QAccessibleEvent Event(Control.Handle(), QAccessible::NameChanged);
-    if (InstalledUpdate())
-        InstalledUpdate()(&Event);
-    else
-        QAccessible::updateAccessibility(&Event);
+    SendAccessibleEvent(Event);
 }
 
 }  // namespace lp

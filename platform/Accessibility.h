@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
+
+#include <vector>
 
 namespace lp {
 
@@ -33,6 +36,43 @@ public:
     virtual bool HasPressAction() const { return false; }
     virtual void AccessiblePress() {}
 };
+
+// A widget that assistive technology reads as a list of items of its own
+// drawing (the cells of a colour grid, the tabs of a tab row): each item an
+// object with a name, a place and a selected state, asked for at every
+// question, so the answers always match the screen. The widget's child
+// widgets follow the items.
+class TAccessibleItems : public QAccessibleWidget {
+public:
+    TAccessibleItems(QWidget* Widget, QAccessible::Role Role, QAccessible::Role ItemRole);
+    ~TAccessibleItems() override;
+
+    virtual int ItemCount() const = 0;
+    virtual QString ItemName(int Index) const = 0;
+    // In the widget's coordinates.
+    virtual QRect ItemRect(int Index) const = 0;
+    virtual bool ItemSelected(int Index) const = 0;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+    QAccessibleInterface* childAt(int X, int Y) const override;
+
+    QAccessible::Role ItemRole() const { return FItemRole; }
+
+private:
+    QAccessible::Role FItemRole;
+    mutable std::vector<QAccessible::Id> FItems;
+};
+
+// Gives Widget a role of its own instead of the one Qt reads from its class:
+// a plain widget would otherwise read as "filler". Set before anything asks.
+void SetAccessibleRole(QWidget* Widget, QAccessible::Role Role);
+
+// Tells assistive technology that item Index of Widget (a TAccessibleItems
+// widget) is now the selected one, and the focused one while Widget has the
+// focus.
+void AccessibleItemSelected(QWidget* Widget, int Index);
 
 // Adds the controls' interfaces to Qt's accessibility lookup; any later call
 // does nothing.

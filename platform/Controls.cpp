@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -41,8 +42,12 @@ public:
 
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)
-            FControl->WidgetGeometryChanged(static_cast<QWidget*>(Watched)->geometry());
+        if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move) {
+            // A window's position is its frame's, as the control keeps it.
+            const auto* Widget = static_cast<QWidget*>(Watched);
+            FControl->WidgetGeometryChanged(Widget->isWindow() ? QRect(Widget->pos(), Widget->size())
+                                                               : Widget->geometry());
+        }
         return false;
     }
 
@@ -196,8 +201,18 @@ void TControl::SetHandle(QWidget* Widget)
 
 void TControl::ApplyGeometry()
 {
-    if (FHandle)
-        FHandle->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    if (!FHandle)
+        return;
+    const QSize Size(std::max(0, FWidth), std::max(0, FHeight));
+    if (!FHandle->isWindow()) {
+        FHandle->setGeometry(QRect(QPoint(FLeft, FTop), Size));
+        return;
+    }
+    // A window's Left and Top place its frame, as on the desktop; Qt's move
+    // places the frame too, while setGeometry would place the client area
+    // there and push the frame up and left by its own size.
+    FHandle->resize(Size);
+    FHandle->move(FLeft, FTop);
 }
 
 void TControl::WidgetGeometryChanged(const QRect& Geometry)
@@ -458,11 +473,25 @@ bool TWinControl::CanFocus() const
 
 void TWinControl::SetFocus()
 {
-    if (Handle())
-        Handle()->setFocus(Qt::OtherFocusReason);
+    // The widget Tab would stop at: a radio group's checked button, say.
+    std::vector<QWidget*> Widgets;
+    AppendFocusWidgets(Widgets);
+    const auto Stop = std::find_if(Widgets.begin(), Widgets.end(),
+                                   [](const QWidget* W) { return (W->focusPolicy() & Qt::TabFocus) != 0; });
+    QWidget* Target = Stop != Widgets.end() ? *Stop : Handle();
+    if (Target)
+        Target->setFocus(Qt::OtherFocusReason);
 }
 
-bool TWinControl::Focused() const { return Handle() && Handle()->hasFocus(); }
+bool TWinControl::Focused() const
+{
+    const QWidget* Focus = QApplication::focusWidget();
+    if (!Focus || !Handle())
+        return false;
+    std::vector<QWidget*> Widgets;
+    AppendFocusWidgets(Widgets);
+    return Focus == Handle() || std::find(Widgets.begin(), Widgets.end(), Focus) != Widgets.end();
+}
 
 void TWinControl::SetTabStop(bool Value)
 {
@@ -524,6 +553,12 @@ bool TWinControl::BroadcastDialogChar(QChar Key)
             return true;
     }
     return false;
+}
+
+void TWinControl::AppendFocusWidgets(std::vector<QWidget*>& Chain) const
+{
+    if (Handle() && Handle()->focusPolicy() != Qt::NoFocus)
+        Chain.push_back(Handle());
 }
 
 void TWinControl::FontChanged()

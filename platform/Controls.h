@@ -230,6 +230,16 @@ public:
     // Offers an accelerator key to every child until one takes it.
     bool BroadcastDialogChar(QChar Key);
 
+    // The widgets that take the keyboard focus for this control, in the
+    // order Tab visits them: its own widget when that takes the focus at
+    // all. The form chains these, parent before children, children in
+    // TabOrder.
+    virtual void AppendFocusWidgets(std::vector<QWidget*>& Chain) const;
+    // The control whose caption label names this one to assistive
+    // technology: itself for a control that shows no caption of its own (an
+    // edit box, a colour grid), none for one that does.
+    virtual const TWinControl* LabelledControl() const { return nullptr; }
+
     // Where child widgets go; a page control puts them on its pages.
     virtual QWidget* ClientWidget() const { return Handle(); }
 

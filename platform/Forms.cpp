@@ -1,7 +1,12 @@
 #include "Forms.h"
 
+#include "Accessibility.h"
+#include "LabelControl.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -9,33 +14,78 @@ namespace lp {
 
 namespace {
 
-// The form's window: closing it closes the form, and Alt with a character
-// that no focused control took goes to the labels' accelerators.
+// The form's window: closing it closes the form.
 class TFormWidget : public QWidget {
 public:
     explicit TFormWidget(TForm* Form) : FForm(Form) {}
 
+    TForm* Form() const { return FForm; }
+    // Set when shown: the first time the frame's size is known, the window
+    // is kept on the screen with it. Later moves are the user's.
+    bool FramePending = false;
+
 protected:
+    bool event(QEvent* Event) override
+    {
+        const QEvent::Type Type = Event->type();
+        const bool Result = QWidget::event(Event);
+        if (FramePending && (Type == QEvent::Show || Type == QEvent::Move || Type == QEvent::Resize) &&
+            frameGeometry().size() != size()) {
+            FramePending = false;
+            SafeCall([this] { FForm->KeepOnScreen(); });
+        }
+        return Result;
+    }
+
     void closeEvent(QCloseEvent* Event) override
     {
         Event->accept();
         if (Application && Application->MainForm() == FForm)
             Application->Terminate();
     }
-    void keyPressEvent(QKeyEvent* Event) override
-    {
-        if ((Event->modifiers() & Qt::AltModifier) && !Event->text().isEmpty()) {
-            bool Taken = false;
-            SafeCall([&] { Taken = FForm->BroadcastDialogChar(Event->text().at(0)); });
-            if (Taken)
-                return;
-        }
-        QWidget::keyPressEvent(Event);
-    }
 
 private:
     TForm* FForm;
 };
+
+// Alt with a character goes to the form's accelerators before the control
+// with the focus sees the key: an edit box would take it as text, and a
+// label's accelerator must work from anywhere in the window. One filter for
+// the application, since the key reaches the focused widget, not the window.
+class TDialogCharFilter : public QObject {
+public:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
+            return false;
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        const Qt::KeyboardModifiers Modifiers = Key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (Modifiers != Qt::AltModifier || Key->text().isEmpty() || !Key->text().at(0).isPrint())
+            return false;
+        auto* Widget = static_cast<QWidget*>(Watched);
+        // Qt offers an ignored key to each parent in turn; only the first
+        // receiver asks the form.
+        if (Widget != QApplication::focusWidget() && !Widget->isWindow())
+            return false;
+        const auto* Window = dynamic_cast<const TFormWidget*>(Widget->window());
+        if (!Window)
+            return false;
+        bool Taken = false;
+        SafeCall([&] { Taken = Window->Form()->BroadcastDialogChar(Key->text().at(0)); });
+        return Taken;
+    }
+};
+
+void InstallDialogCharFilter()
+{
+    static TDialogCharFilter* Filter = nullptr;
+    if (Filter || !qApp)
+        return;
+    // Goes with the application object.
+    Filter = new TDialogCharFilter;
+    Filter->setParent(qApp);
+    qApp->installEventFilter(Filter);
+}
 
 const TEnumInfo PositionInfo{"TPosition", {"poDesigned", "poDefault", "poScreenCenter"}};
 
@@ -46,6 +96,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWidget(this))
     SetVisible(false);
     SetColor(clBtnFace);
     SetParentColor(false);
+    SetAccessibleRole(Handle(), QAccessible::Window);
+    InstallDialogCharFilter();
 }
 
 TForm::~TForm() = default;
@@ -78,6 +130,9 @@ void TForm::TextChanged()
 
 void TForm::Show()
 {
+    KeepOnScreen();
+    if (auto* Window = static_cast<TFormWidget*>(Handle()); Window && !Window->isVisible())
+        Window->FramePending = true;
     SetVisible(true);
     if (Handle()) {
         Handle()->raise();
@@ -92,6 +147,25 @@ void TForm::Close()
     SetVisible(false);
 }
 
+void TForm::KeepOnScreen()
+{
+    if (!Handle())
+        return;
+    const QScreen* Screen = QGuiApplication::screenAt(QPoint(Left(), Top()));
+    if (!Screen)
+        Screen = QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    const QRect Available = Screen->availableGeometry();
+    // The frame's own size is known once the window has been shown.
+    const QRect Frame(QPoint(Left(), Top()), Handle()->frameGeometry().size().expandedTo(QSize(Width(), Height())));
+    if (Available.contains(Frame))
+        return;
+    const int X = std::max(Available.left(), std::min(Frame.left(), Available.right() + 1 - Frame.width()));
+    const int Y = std::max(Available.top(), std::min(Frame.top(), Available.bottom() + 1 - Frame.height()));
+    SetBounds(X, Y, Width(), Height());
+}
+
 void TForm::PublishHandler(const QString& Name, std::any Handler) { FHandlers[Name.toLower()] = std::move(Handler); }
 
 const std::any* TForm::FindHandler(const QString& Name) const
@@ -102,8 +176,7 @@ const std::any* TForm::FindHandler(const QString& Name) const
 
 namespace {
 
-// Depth first, each parent's children by their stored tab order.
-void ChainTabOrder(const TWinControl& Parent, QWidget*& Previous)
+void CollectFocusWidgets(const TWinControl& Parent, std::vector<QWidget*>& Chain)
 {
     std::vector<TWinControl*> Children;
     for (int I = 0; I < Parent.ControlCount(); ++I)
@@ -111,23 +184,94 @@ void ChainTabOrder(const TWinControl& Parent, QWidget*& Previous)
             Children.push_back(W);
     std::stable_sort(Children.begin(), Children.end(),
                      [](const TWinControl* A, const TWinControl* B) { return A->TabOrder() < B->TabOrder(); });
-    for (TWinControl* Child : Children) {
-        if (Previous && Child->Handle())
-            QWidget::setTabOrder(Previous, Child->Handle());
-        if (Child->Handle())
-            Previous = Child->Handle();
-        ChainTabOrder(*Child, Previous);
+    for (const TWinControl* Child : Children) {
+        Child->AppendFocusWidgets(Chain);
+        CollectFocusWidgets(*Child, Chain);
     }
 }
 
+void CollectControls(const TWinControl& Parent, std::vector<TControl*>& All)
+{
+    for (int I = 0; I < Parent.ControlCount(); ++I) {
+        All.push_back(Parent.Controls(I));
+        if (auto* W = dynamic_cast<TWinControl*>(Parent.Controls(I)))
+            CollectControls(*W, All);
+    }
+}
+
+bool Overlap(int From1, int To1, int From2, int To2) { return From1 < To2 && From2 < To1; }
+
+// The label that stands for Control: one whose FocusControl it is, else the
+// nearest caption label on its left in the same row, else the nearest one
+// above it, in the same parent. Labels that lead to another control are not
+// captions of this one.
+const TLabelControl* CaptionLabel(const TWinControl& Control, const std::vector<TControl*>& All)
+{
+    std::vector<const TLabelControl*> Labels;
+    for (const TControl* C : All)
+        if (const auto* L = dynamic_cast<const TLabelControl*>(C)) {
+            if (L->FocusControl() == &Control)
+                return L;
+            if (!L->FocusControl() && L->Parent() == Control.Parent() && L->Visible())
+                Labels.push_back(L);
+        }
+    const TRect R = Control.BoundsRect();
+    const TLabelControl* Best = nullptr;
+    int Distance = 0;
+    auto Consider = [&](const TLabelControl* L, int D) {
+        if (D >= 0 && (!Best || D < Distance)) {
+            Best = L;
+            Distance = D;
+        }
+    };
+    for (const TLabelControl* L : Labels) {
+        const TRect B = L->BoundsRect();
+        if (Overlap(B.Top, B.Bottom, R.Top, R.Bottom))
+            Consider(L, R.Left - B.Right);
+    }
+    if (Best)
+        return Best;
+    for (const TLabelControl* L : Labels) {
+        const TRect B = L->BoundsRect();
+        if (Overlap(B.Left, B.Right, R.Left, R.Right))
+            Consider(L, R.Top - B.Bottom);
+    }
+    return Best;
+}
+
 }  // namespace
+
+void TForm::NameControlsByLabels()
+{
+    std::vector<TControl*> All;
+    CollectControls(*this, All);
+    for (TControl* C : All) {
+        const auto* W = dynamic_cast<TWinControl*>(C);
+        const TWinControl* Labelled = W ? W->LabelledControl() : nullptr;
+        if (!Labelled || !W->Handle() || !W->Handle()->accessibleName().isEmpty())
+            continue;
+        if (const TLabelControl* Label = CaptionLabel(*Labelled, All))
+            W->Handle()->setAccessibleName(Label->AccessibleName());
+    }
+}
+
+void TForm::ChainTabOrder()
+{
+    std::vector<QWidget*> Chain;
+    CollectFocusWidgets(*this, Chain);
+    // Each call moves the second widget right after the first, so going
+    // down the list leaves the whole chain in order; Qt's Tab skips what is
+    // hidden, disabled or on a page not shown, and Shift+Tab walks it back.
+    for (size_t I = 1; I < Chain.size(); ++I)
+        QWidget::setTabOrder(Chain[I - 1], Chain[I]);
+}
 
 void TForm::LoadForm(const QString& Text)
 {
     ReadComponents(*this, Text);
     BindComponents();
-    QWidget* Previous = nullptr;
-    ChainTabOrder(*this, Previous);
+    ChainTabOrder();
+    NameControlsByLabels();
     if (FOnCreate)
         FOnCreate(this);
 }

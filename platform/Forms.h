@@ -33,7 +33,14 @@ public:
     const TNotifyEvent& OnCreate() const { return FOnCreate; }
     void SetOnCreate(TNotifyEvent Handler) { FOnCreate = std::move(Handler); }
 
+    // Shows the window where its Left and Top place the frame, moved onto the
+    // screen's available area where it would stand partly off it.
     void Show();
+    // Moves the window onto the available area of its screen where its frame
+    // would stand partly off it. The frame's size is known only once a
+    // window manager has framed the window, so the shown window asks again
+    // then.
+    void KeepOnScreen();
     // Hides the window; closing the main form ends the message loop.
     void Close();
 
@@ -72,6 +79,13 @@ protected:
     }
 
 private:
+    // The focus chain of the whole window: each windowed parent's focus
+    // widgets, then its children in TabOrder, depth first.
+    void ChainTabOrder();
+    // Gives each control that shows no caption of its own the accessible
+    // name of the label that stands for it.
+    void NameControlsByLabels();
+
     TPosition FPosition = poDesigned;
     TNotifyEvent FOnCreate;
     std::map<QString, std::any> FHandlers;

@@ -2,6 +2,9 @@
 
 #include "StockCommon.h"
 
+#include "Accessibility.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -68,6 +71,49 @@ protected:
         const QRect Cell = CellRect(Selected, size());
         for (int Inset : {2, 3})
             Painter.drawRect(Cell.adjusted(Inset, Inset, -Inset - 1, -Inset - 1));
+        if (ShowsFocus(this))
+            DrawFocusFrame(Painter, Cell, MarkColor(GridColors[static_cast<size_t>(Selected)]));
+    }
+
+    void focusInEvent(QFocusEvent* Event) override
+    {
+        QWidget::focusInEvent(Event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* Event) override
+    {
+        QWidget::focusOutEvent(Event);
+        update();
+    }
+
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        const int Selected = Control ? Control->ForegroundIndex() : 0;
+        int Index = -1;
+        if ((Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            switch (Event->key()) {
+            case Qt::Key_Left:
+                Index = std::max(0, Selected - 1);
+                break;
+            case Qt::Key_Right:
+                Index = std::min(GridCells - 1, Selected + 1);
+                break;
+            case Qt::Key_Home:
+                Index = 0;
+                break;
+            case Qt::Key_End:
+                Index = GridCells - 1;
+                break;
+            default:
+                break;
+            }
+        }
+        if (!Control || Index < 0) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        KeyboardUsed(this);
+        Control->KeyMove(Index);
     }
 
     void mousePressEvent(QMouseEvent* Event) override
@@ -104,10 +150,44 @@ private:
     bool FPressed = false;
 };
 
+namespace {
+
+// The grid as a screen reader reads it: a list of cells named by their
+// colours, the foreground cell the selected one.
+class TAccessibleColorGrid : public TAccessibleItems {
+public:
+    explicit TAccessibleColorGrid(QWidget* Widget) : TAccessibleItems(Widget, QAccessible::List, QAccessible::ListItem)
+    {
+    }
+
+    int ItemCount() const override { return GridCells; }
+    QString ItemName(int Index) const override { return TColorGrid::CellName(Index); }
+    QRect ItemRect(int Index) const override { return CellRect(Index, widget()->size()); }
+    bool ItemSelected(int Index) const override
+    {
+        const auto* Grid = static_cast<const TColorGridWidget*>(widget());
+        return Grid->Control && Grid->Control->ForegroundIndex() == Index;
+    }
+};
+
+QAccessibleInterface* ColorGridFactory(const QString&, QObject* Object)
+{
+    auto* Grid = dynamic_cast<TColorGridWidget*>(Object);
+    return Grid ? new TAccessibleColorGrid(Grid) : nullptr;
+}
+
+}  // namespace
+
 TColorGrid::TColorGrid(TComponent* AOwner)
     : TWinControl(AOwner, new TColorGridWidget), FGrid(static_cast<TColorGridWidget*>(Handle()))
 {
+    static const bool Installed = [] {
+        QAccessible::installFactory(ColorGridFactory);
+        return true;
+    }();
+    (void)Installed;
     FGrid->Control = this;
+    FGrid->setFocusPolicy(Qt::StrongFocus);
     SetBounds(0, 0, 160, 20);
 }
 
@@ -124,6 +204,23 @@ void TColorGrid::SetForegroundIndex(int Value)
         return;
     FForegroundIndex = Value;
     Invalidate();
+    AccessibleItemSelected(FGrid, Value);
+}
+
+void TColorGrid::KeyMove(int Index)
+{
+    if (Index == FForegroundIndex)
+        return;
+    SetForegroundIndex(Index);
+    lp::SafeCall([this] { Click(); });
+}
+
+QString TColorGrid::CellName(int Index)
+{
+    if (Index < 0 || Index >= GridCells)
+        return {};
+    // The colour's identifier without its "cl".
+    return ColorToIdent(GridColors[static_cast<size_t>(Index)]).value_or(QString()).mid(2);
 }
 
 TColor TColorGrid::ForegroundColor() const { return GridColors[static_cast<size_t>(FForegroundIndex)]; }

@@ -14,6 +14,8 @@ namespace lp {
 
 class TColorGridWidget;
 
+// ... (see below)
+
 enum TGridOrdering : uint8_t { go16x1 };
 extern const TEnumInfo GridOrderingInfo;
 
@@ -35,10 +37,20 @@ public:
     bool BackgroundEnabled() const { return FBackgroundEnabled; }
     void SetBackgroundEnabled(bool Value) { FBackgroundEnabled = Value; }
     TGridOrdering GridOrdering() const { return FGridOrdering; }
+
+    // The name of cell Index's colour, as a screen reader reads the cell.
+    static QString CellName(int Index);
+    // Left, Right, Home and End: the foreground cell moves, and a move
+    // raises OnClick as a mouse release on that cell does.
+    void KeyMove(int Index);
     void SetGridOrdering(TGridOrdering Value) { FGridOrdering = Value; }
+
+    const TWinControl* LabelledControl() const override { return this; }
 
 private:
     friend class TColorGridWidget;
+
+// ... (see below)
 
     int FForegroundIndex = 0;
     bool FBackgroundEnabled = true;

@@ -2,6 +2,7 @@
 
 #include "StockCommon.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -10,8 +11,54 @@ namespace lp {
 
 using namespace StockDetail;
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new QComboBox)
+namespace {
+
+class TComboWidget : public QComboBox {};
+
+// The combo box as a screen reader reads it: named by the label that stands
+// for it, its text as its value, and a press that opens the list. Qt's own
+// reads the text as the name on Linux and looks for the name in QLabel
+// partners this window does not have.
+class TAccessibleComboBox : public QAccessibleWidget {
+public:
+    explicit TAccessibleComboBox(QComboBox* Box) : QAccessibleWidget(Box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text Which) const override
+    {
+        if (Which == QAccessible::Value)
+            return Box()->currentText();
+        if (Which == QAccessible::Name && Box()->accessibleName().isEmpty())
+            return Box()->currentText();
+        return QAccessibleWidget::text(Which);
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& Name) override
+    {
+        if (Name == showMenuAction())
+            Box()->showPopup();
+        else
+            QAccessibleWidget::doAction(Name);
+    }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ComboFactory(const QString&, QObject* Object)
 {
+    auto* Box = dynamic_cast<TComboWidget*>(Object);
+    return Box ? new TAccessibleComboBox(Box) : nullptr;
+}
+
+}  // namespace
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new TComboWidget)
+{
+    static const bool Installed = [] {
+        QAccessible::installFactory(ComboFactory);
+        return true;
+    }();
+    (void)Installed;
     QComboBox* Box = ComboBox();
     Box->setEditable(true);
     // The list is the program's: Enter adds nothing, typing completes nothing.

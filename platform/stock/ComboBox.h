@@ -40,6 +40,8 @@ public:
     // Text set from code selects no item and fires no OnChange.
     void TextChanged() override;
 
+    const TWinControl* LabelledControl() const override { return this; }
+
 private:
     void ItemsChanged();
     void UserChanged(int NewIndex);

@@ -1,5 +1,6 @@
 #include "Edit.h"
 
+#include "Accessibility.h"
 #include "StockCommon.h"
 
 #include <QKeyEvent>
@@ -214,10 +215,13 @@ private:
 TUpDown::TUpDown(TComponent* AOwner)
     : TWinControl(AOwner), FKeyFilter(std::make_unique<TArrowKeyFilter>([this](bool Up) { Step(Up); }))
 {
+    SetAccessibleRole(Handle(), QAccessible::SpinBox);
     FUpButton = new QToolButton(Handle());
     FUpButton->setArrowType(Qt::UpArrow);
+    FUpButton->setAccessibleName(QStringLiteral("Up"));
     FDownButton = new QToolButton(Handle());
     FDownButton->setArrowType(Qt::DownArrow);
+    FDownButton->setAccessibleName(QStringLiteral("Down"));
     for (QToolButton* Button : {FUpButton, FDownButton}) {
         Button->setFocusPolicy(Qt::NoFocus);
         Button->setAutoRepeat(true);

@@ -43,6 +43,8 @@ public:
     void TextChanged() override;
     void ColorChanged() override;
 
+    const TWinControl* LabelledControl() const override { return this; }
+
 private:
     friend class TEditWidget;
     // The key the edit should handle instead of Key, or nullopt to drop it.
@@ -91,6 +93,8 @@ public:
     // One step as the up (true) or down arrow makes it.
     void Step(bool Up);
 
+    // Named like the edit box it steps.
+    const TWinControl* LabelledControl() const override { return FAssociate ? FAssociate : this; }
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;

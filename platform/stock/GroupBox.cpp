@@ -3,7 +3,7 @@
 #include "StockCommon.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ TRect TGroupBox::AlignClientRect() const
 
 void TGroupBox::TextChanged()
 {
-    if (auto* Box = static_cast<QGroupBox*>(Handle()))
+    if (auto* Box = static_cast<TClassicGroupBox*>(Handle()))
         Box->setTitle(Caption());
 }
 
@@ -70,6 +70,48 @@ const TClassInfo& TGroupBox::ClassInfo()
 
 // --------------------------------------------------------------- radio group
 
+namespace {
+
+// A radio group's option: the arrow keys step through the group's options,
+// round, instead of moving by geometry and stopping at the ends.
+class TGroupButton : public QRadioButton {
+public:
+    TGroupButton(const QString& Text, QWidget* Parent, TRadioGroup* Group) : QRadioButton(Text, Parent), FGroup(Group)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+        int Step = 0;
+        if (Modifiers == Qt::NoModifier) {
+            switch (Event->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                Step = -1;
+                break;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                Step = 1;
+                break;
+            default:
+                break;
+            }
+        }
+        if (Step == 0) {
+            QRadioButton::keyPressEvent(Event);
+            return;
+        }
+        FGroup->StepSelection(this, Step);
+    }
+
+private:
+    TRadioGroup* FGroup;
+};
+
+}  // namespace
+
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner, new TClassicGroupBox)
 {
     static_cast<TClassicGroupBox*>(Handle())->SetControl(this);
@@ -107,7 +149,7 @@ void TRadioGroup::ItemsChanged()
         delete Button;
     FButtons.clear();
     for (int I = 0; I < FItems.Count(); ++I) {
-        auto* Button = new QRadioButton(FItems.Strings(I), Handle());
+        auto* Button = new TGroupButton(FItems.Strings(I), Handle(), this);
         FGroup->addButton(Button, I);
         Button->setVisible(true);
         FButtons.push_back(Button);
@@ -134,6 +176,7 @@ void TRadioGroup::ArrangeButtons()
 
 void TRadioGroup::UpdateChecks()
 {
+    UpdateTabStop();
     if (FItemIndex >= 0 && FItemIndex < static_cast<int>(FButtons.size())) {
         FButtons[static_cast<size_t>(FItemIndex)]->setChecked(true);
         return;
@@ -145,11 +188,38 @@ void TRadioGroup::UpdateChecks()
     FGroup->setExclusive(true);
 }
 
+void TRadioGroup::UpdateTabStop()
+{
+    const int Count = static_cast<int>(FButtons.size());
+    const int Stop = FItemIndex >= 0 && FItemIndex < Count ? FItemIndex : 0;
+    for (int I = 0; I < Count; ++I)
+        FButtons[static_cast<size_t>(I)]->setFocusPolicy(I == Stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::AppendFocusWidgets(std::vector<QWidget*>& Chain) const
+{
+    Chain.insert(Chain.end(), FButtons.begin(), FButtons.end());
+}
+
+void TRadioGroup::StepSelection(const QRadioButton* From, int Step)
+{
+    const auto It = std::find(FButtons.begin(), FButtons.end(), From);
+    const int Count = static_cast<int>(FButtons.size());
+    if (It == FButtons.end() || Count == 0)
+        return;
+    const int Index = static_cast<int>(It - FButtons.begin());
+    QRadioButton* Next = FButtons[static_cast<size_t>(((Index + Step) % Count + Count) % Count)];
+    Next->setFocus(Qt::TabFocusReason);
+    // As the mouse does: checks the button and runs OnClick through it.
+    Next->click();
+}
+
 void TRadioGroup::ButtonClicked(int Index)
 {
     if (Index == FItemIndex)
         return;
     FItemIndex = Index;
+    UpdateTabStop();
     lp::SafeCall([this] { Click(); });
 }
 
@@ -161,7 +231,7 @@ void TRadioGroup::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TRadioGroup::TextChanged()
 {
-    if (auto* Box = static_cast<QGroupBox*>(Handle()))
+    if (auto* Box = static_cast<TClassicGroupBox*>(Handle()))
         Box->setTitle(Caption());
 }
 

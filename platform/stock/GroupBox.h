@@ -53,6 +53,13 @@ public:
     void SetItemIndex(int Value);
     QRadioButton* Buttons(int Index) const { return FButtons.at(static_cast<size_t>(Index)); }
 
+    // One stop for Tab: the checked button, else the first; the others take
+    // the focus from the mouse and the arrow keys only.
+    void AppendFocusWidgets(std::vector<QWidget*>& Chain) const override;
+    // The arrow keys on a button: the focus and the check go Step buttons
+    // on, round from the last to the first, as a click on that button.
+    void StepSelection(const QRadioButton* From, int Step);
+
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void TextChanged() override;
     void FontChanged() override;
@@ -63,6 +70,7 @@ private:
     void ItemsChanged();
     void ArrangeButtons();
     void UpdateChecks();
+    void UpdateTabStop();
     void ButtonClicked(int Index);
 
     TStringList FItems;

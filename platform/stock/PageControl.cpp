@@ -1,8 +1,11 @@
 #include "PageControl.h"
 
+#include "Accessibility.h"
 #include "StockCommon.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QPainter>
 #include <QStyleOptionTab>
 
@@ -48,6 +51,9 @@ protected:
             if (Index == Active)
                 Option.state |= QStyle::State_Selected;
             style()->drawControl(QStyle::CE_TabBarTab, &Option, &Painter, this);
+            if (Index == Active && ShowsFocus(FControl->Handle()))
+                DrawFocusFrame(Painter, Option.rect.adjusted(2, 2, -2, -1),
+                               Option.palette.color(QPalette::WindowText));
         };
         // The active tab last, so it overlaps its neighbours.
         for (int I = 0; I < FControl->PageCount(); ++I)
@@ -64,7 +70,7 @@ protected:
         const TPageControl::TTabLayout Layout = FControl->LayoutTabs();
         for (size_t I = 0; I < Layout.Tabs.size(); ++I)
             if (ToQtRect(Layout.Tabs[I]).contains(Event->position().toPoint())) {
-                FControl->TabClicked(static_cast<int>(I));
+                FControl->SelectPage(static_cast<int>(I), Qt::MouseFocusReason);
                 return;
             }
     }
@@ -75,12 +81,41 @@ private:
 
 namespace {
 
-// The page control's own widget: the frame around the page area.
+// The page control's own widget: the frame around the page area, and the
+// keyboard focus of the page control, shown on the active tab.
 class TPageFrame : public QWidget {
 public:
+    // Cleared when the page control goes.
+    const TPageControl* Control = nullptr;
     QWidget* Header = nullptr;
+    std::function<void(int Step)> StepPage;
 
 protected:
+    void focusInEvent(QFocusEvent* Event) override
+    {
+        QWidget::focusInEvent(Event);
+        if (Header)
+            Header->update();
+        if (Control)
+            AccessibleItemSelected(this, Control->ActivePageIndex());
+    }
+    void focusOutEvent(QFocusEvent* Event) override
+    {
+        QWidget::focusOutEvent(Event);
+        if (Header)
+            Header->update();
+    }
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        const bool Plain = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (Plain && StepPage && (Event->key() == Qt::Key_Left || Event->key() == Qt::Key_Right)) {
+            KeyboardUsed(this);
+            StepPage(Event->key() == Qt::Key_Left ? -1 : 1);
+            return;
+        }
+        QWidget::keyPressEvent(Event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         if (!Header)
@@ -96,8 +131,40 @@ protected:
 
 }  // namespace
 
+// The page control as a screen reader reads it: a list of page tabs named
+// by their captions, the active one selected; the pages follow.
+class TAccessiblePageControl : public TAccessibleItems {
+public:
+    explicit TAccessiblePageControl(TPageFrame* Frame)
+        : TAccessibleItems(Frame, QAccessible::PageTabList, QAccessible::PageTab)
+    {
+    }
+
+    int ItemCount() const override { return Control() ? Control()->PageCount() : 0; }
+    QString ItemName(int Index) const override
+    {
+        return Index < ItemCount() ? StripAccelChars(Control()->Pages(Index)->Caption()) : QString();
+    }
+    // The tab, in the frame's coordinates: the header sits at its top left.
+    QRect ItemRect(int Index) const override
+    {
+        return Index < ItemCount() ? ToQtRect(Control()->TabRect(Index)) : QRect();
+    }
+    bool ItemSelected(int Index) const override { return Control() && Control()->ActivePageIndex() == Index; }
+
+private:
+    const TPageControl* Control() const { return static_cast<const TPageFrame*>(widget())->Control; }
+};
+
+QAccessibleInterface* PageControlFactory(const QString&, QObject* Object)
+{
+    auto* Frame = dynamic_cast<TPageFrame*>(Object);
+    return Frame ? new TAccessiblePageControl(Frame) : nullptr;
+}
+
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
 {
+    SetAccessibleRole(Handle(), QAccessible::Pane);
     SetColor(clBtnFace);
     SetParentColor(true);
     FontChanged();
@@ -146,6 +213,8 @@ void TTabSheet::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TTabSheet::TextChanged()
 {
+    if (Handle())
+        Handle()->setAccessibleName(StripAccelChars(Caption()));
     // The tab's width changes, and with it maybe the rows and the page area.
     if (FPageControl)
         FPageControl->ArrangePages();
@@ -178,7 +247,33 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new TPageFr
 {
     FHeader = new TTabHeader(this, Handle());
     FPageArea = new QWidget(Handle());
-    static_cast<TPageFrame*>(Handle())->Header = FHeader;
+    static const bool Installed = [] {
+        QAccessible::installFactory(PageControlFactory);
+        return true;
+    }();
+    (void)Installed;
+    auto* Frame = static_cast<TPageFrame*>(Handle());
+    Frame->Control = this;
+    Frame->Header = FHeader;
+    // What the frame's list of tabs says; the header only draws them.
+    SetAccessibleRole(FHeader, QAccessible::Pane);
+    SetAccessibleRole(FPageArea, QAccessible::Pane);
+    Frame->setFocusPolicy(Qt::StrongFocus);
+    // The arrows stop at the first and the last tab.
+    Frame->StepPage = [this](int Step) {
+        const int Index = ActivePageIndex() + Step;
+        if (Index >= 0 && Index < PageCount())
+            SelectPage(Index, Qt::TabFocusReason);
+    };
+    for (const bool Forward : {true, false}) {
+        auto* Shortcut = new QShortcut(Frame);
+        // Shift with Tab comes as Backtab from most keyboards.
+        Shortcut->setKeys(Forward ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Tab)}
+                                  : QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+        Shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(Shortcut, &QShortcut::activated, Frame, [this, Forward] { SelectNextPage(Forward); });
+    }
     SetBounds(0, 0, 289, 193);
     SetColor(clBtnFace);
     SetParentColor(true);
@@ -187,6 +282,8 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new TPageFr
 
 TPageControl::~TPageControl()
 {
+    if (Handle())
+        static_cast<TPageFrame*>(Handle())->Control = nullptr;
     // The sheets go with the base class; they must not call back into the
     // part of this object already gone.
     for (TTabSheet* Page : FPages)
@@ -367,6 +464,8 @@ void TPageControl::RemovePage(TTabSheet* Page)
 
 void TPageControl::ShowActivePage()
 {
+    if (Handle())
+        AccessibleItemSelected(Handle(), ActivePageIndex());
     for (TTabSheet* Page : FPages)
         if (Page->Handle())
             Page->Handle()->setVisible(Page == FActivePage);
@@ -397,6 +496,24 @@ void TPageControl::TabClicked(int Index)
         if (FOnChange)
             FOnChange(this);
     });
+}
+
+void TPageControl::SelectPage(int Index, Qt::FocusReason Reason)
+{
+    // First, so that the focus does not have to flee a page going out of
+    // sight to whatever control comes next.
+    Handle()->setFocus(Reason);
+    TabClicked(Index);
+}
+
+void TPageControl::SelectNextPage(bool Forward)
+{
+    const int Count = PageCount();
+    if (Count == 0)
+        return;
+    KeyboardUsed(Handle());
+    const int Index = (std::max(0, ActivePageIndex()) + (Forward ? 1 : Count - 1)) % Count;
+    SelectPage(Index, Qt::TabFocusReason);
 }
 
 void TPageControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)

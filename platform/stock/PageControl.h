@@ -99,6 +99,11 @@ private:
     void ShowActivePage();
     // The header's response to a click on tab Index.
     void TabClicked(int Index);
+    // What a click on tab Index does, from the mouse or a key: the page
+    // control takes the focus, then shows the page and fires OnChange.
+    void SelectPage(int Index, Qt::FocusReason Reason);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page, round.
+    void SelectNextPage(bool Forward);
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;

@@ -1,5 +1,7 @@
 #include "StockCommon.h"
 
+#include "Accessibility.h"
+
 #include <QPainter>
 
 namespace lp::StockDetail {
@@ -38,7 +40,44 @@ TPropInfo TabOrderProp()
     return Published<TWinControl>::Int<int>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1);
 }
 
+bool ShowsFocus(const QWidget* Widget)
+{
+    return Widget->hasFocus() && Widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void KeyboardUsed(QWidget* Widget)
+{
+    QWidget* Window = Widget->window();
+    if (Window->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    Window->setAttribute(Qt::WA_KeyboardFocusChange);
+    Window->update();
+}
+
+void DrawFocusFrame(QPainter& P, const QRect& R, const QColor& Color)
+{
+    QPen Pen(Color, 0);
+    Pen.setDashPattern({1.0, 1.0});
+    P.save();
+    P.setPen(Pen);
+    P.setBrush(Qt::NoBrush);
+    P.setRenderHint(QPainter::Antialiasing, false);
+    P.drawRect(R.adjusted(1, 1, -2, -2));
+    P.restore();
+}
+
 TPropInfo TextProp() { return Published<TControl>::Str("Text", &TControl::Text, &TControl::SetText); }
+
+TClassicGroupBox::TClassicGroupBox() { SetAccessibleRole(this, QAccessible::Grouping); }
+
+void TClassicGroupBox::setTitle(const QString& Title)
+{
+    if (Title == FTitle)
+        return;
+    FTitle = Title;
+    setAccessibleName(StripAccelChars(Title));
+    update();
+}
 
 void TClassicGroupBox::paintEvent(QPaintEvent*)
 {

@@ -4,7 +4,7 @@
 
 #include "Controls.h"
 
-#include <QGroupBox>
+#include <QWidget>
 #include <QPalette>
 
 #include <functional>
@@ -21,6 +21,16 @@ void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role = QPa
 // caller can drop what the handler was asked about.
 bool TryCall(const std::function<void()>& Handler);
 TPropInfo TabOrderProp();
+// Whether Widget shows that it has the focus: it has it, and the keyboard
+// has been used in its window, as the desktop hides focus frames until then
+// (Qt's styles keep the same rule for their own controls).
+bool ShowsFocus(const QWidget* Widget);
+// The dotted frame that marks the part of a control with the keyboard focus,
+// one pixel inside R.
+void DrawFocusFrame(QPainter& P, const QRect& R, const QColor& Color);
+// A key worked on the focused control: from now on its window shows where
+// the focus is, as a key that moves the focus would make it.
+void KeyboardUsed(QWidget* Widget);
 TPropInfo TextProp();
 
 template <class C>
@@ -33,10 +43,16 @@ namespace CP = ControlProps;
 
 // A group box drawn the classic way: an etched frame around a face of the
 // control's own colour, so labels that follow their parent's colour sit on
-// the very same face instead of a style's slightly different panel.
-class TClassicGroupBox : public QGroupBox {
+// the very same face instead of a style's slightly different panel. Not a
+// QGroupBox: Qt would make its caption the label of every control inside
+// for assistive technology, where each has a caption label of its own.
+class TClassicGroupBox : public QWidget {
 public:
+    TClassicGroupBox();
+
     void SetControl(const TControl* Control) { FControl = Control; }
+    const QString& title() const { return FTitle; }
+    void setTitle(const QString& Title);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -49,6 +65,7 @@ private:
     static void Outline(QPainter& P, const QRect& R, const QColor& Color);
 
     const TControl* FControl = nullptr;
+    QString FTitle;
 };
 
 }  // namespace lp::StockDetail

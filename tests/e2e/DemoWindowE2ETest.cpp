@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVector>
+#include <QWindow>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace lp;
 
@@ -667,6 +669,257 @@ TEST_F(DemoWindow, SystemInfoLabelPage)
             {"total memory", [&] { ClickItem(T.RadioGroup7, 0); }, [&] { L.SetVeiwSysInfo(svTotalPhysicalMemory); }},
         },
         RectOf(Find("GroupBox14")));
+}
+
+// ---------------------------------------------------------------- keyboard
+
+// The focus chain of each page as the stored tab orders give it; the
+// up-downs, the labels and the speed button take no focus, a radio group is
+// one stop.
+struct TKeyPage {
+    int Page;
+    std::vector<const char*> Chain;
+};
+
+const TKeyPage KeyPages[] = {
+    {0, {"PageControl1", "RadioGroup1", "RadioGroup2", "RadioGroup3", "Edit1", "CheckBox1", "ColorGrid2", "Edit7",
+         "Button1"}},
+    {1, {"PageControl1", "RadioGroup4", "CheckBox2", "ColorGrid1", "Edit8", "Button1"}},
+    {2, {"PageControl1", "CheckBox3", "Edit2", "Edit3", "ColorGrid3", "RadioGroup5", "ComboBox1", "Button1"}},
+    {3, {"PageControl1", "ColorGrid4", "ColorGrid5", "CheckBox4", "ColorGrid6", "Edit4", "RadioGroup6", "Edit9",
+         "Button1"}},
+    {4, {"PageControl1", "CheckBox5", "Edit6", "Edit5", "Button1"}},
+    {5, {"PageControl1", "CheckBox7", "RadioGroup8", "Button1"}},
+    {6, {"PageControl1", "CheckBox6", "RadioGroup7", "Button1"}},
+};
+
+class DemoKeyboard : public DemoWindow {
+protected:
+    // Where a stop shows the focus: the active tab for the page control, the
+    // control itself for the others.
+    QRect FocusRect(const char* Name) const
+    {
+        if (QByteArray(Name) == "PageControl1") {
+            const TRect Tab = Twin->PageControl1->TabRect(Twin->PageControl1->ActivePageIndex());
+            return ToQtRect(Tab).translated(RectOf(Twin->PageControl1).topLeft());
+        }
+        return RectOf(Find(Name));
+    }
+
+    // The part of the window that changed between two pictures of it.
+    static QRect Changed(const QImage& A, const QImage& B)
+    {
+        QRect R;
+        for (int Y = 0; Y < std::min(A.height(), B.height()); ++Y)
+            for (int X = 0; X < std::min(A.width(), B.width()); ++X)
+                if (A.pixel(X, Y) != B.pixel(X, Y))
+                    R |= QRect(X, Y, 1, 1);
+        return R;
+    }
+
+    // One key that moves the focus from one stop to the next: the window
+    // changes where the next stop shows its focus, and nowhere but there and
+    // where the focus left.
+    void ExpectFocusMoves(const QString& Keys, const char* From, const char* To)
+    {
+        const QRect Window = Twin->Handle()->rect();
+        const QRect Allowed = FocusRect(From).adjusted(-2, -2, 2, 2) | FocusRect(To).adjusted(-2, -2, 2, 2);
+        const QImage Before = Screen(Window);
+        Key(Keys);
+        QRect Seen;
+        const bool Moved = WaitUntil([&] {
+            Seen = Changed(Before, Screen(Window));
+            return Seen.intersects(FocusRect(To)) && Allowed.contains(Seen);
+        });
+        EXPECT_TRUE(Moved) << Keys.toStdString() << " from " << From << " did not move the focus to " << To
+                           << " alone (changed: " << Seen.x() << "," << Seen.y() << " " << Seen.width() << "x"
+                           << Seen.height() << ")";
+        if (!Moved)
+            SaveScreen(QStringLiteral("focus-") + QString::fromLatin1(To));
+    }
+
+    // A click on the page's tab: the page shows and the page control has the
+    // focus, from where the chain starts.
+    void ClickTab(int Index)
+    {
+        const TRect Tab = Twin->PageControl1->TabRect(Index);
+        ClickAt(RectOf(Twin->PageControl1).topLeft() + QPoint((Tab.Left + Tab.Right) / 2, (Tab.Top + Tab.Bottom) / 2));
+        Twin->PageControl1->SetActivePageIndex(Index);
+        // The date-time label shows the second it was made at, in the
+        // program as in the twin.
+        const QVector<QRect> Before = Ignored;
+        if (Twin->DateTimeLabel1->Parent()->Parent() == Twin->PageControl1->Pages(Index))
+            Ignored.push_back(RectOf(Twin->DateTimeLabel1));
+        ExpectShows(RectOf(Twin->PageControl1->Pages(Index)), "page " + std::to_string(Index + 1) + " by a click");
+        Ignored = Before;
+    }
+};
+
+TEST_F(DemoKeyboard, TabAndShiftTabWalkEveryPageInTheStoredTabOrder)
+{
+    // Keyboard use first, so that the focus shows from here on.
+    Key(QStringLiteral("Tab"));
+    for (const TKeyPage& P : KeyPages) {
+        SCOPED_TRACE("page " + std::to_string(P.Page + 1));
+        ClickTab(P.Page);
+        const size_t N = P.Chain.size();
+        for (size_t I = 0; I < N; ++I)
+            ExpectFocusMoves(QStringLiteral("Tab"), P.Chain[I], P.Chain[(I + 1) % N]);
+        for (size_t I = N; I > 0; --I)
+            ExpectFocusMoves(QStringLiteral("shift+Tab"), P.Chain[I % N], P.Chain[I - 1]);
+        ExpectAlive("walking the chain");
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(DemoKeyboard, ATabClickedAndSpacePressedLeavesTheProgramRunning)
+{
+    for (int Page = 0; Page < 7; ++Page) {
+        // The date-time label shows the second it was made at.
+        Ignored.clear();
+        if (Page == 4)
+            Ignored.push_back(RectOf(Twin->DateTimeLabel1));
+        ShowPage(Page);
+        Key(QStringLiteral("space"));
+        ExpectShows(RectOf(Twin->PageControl1->Pages(Page)), "space on page " + std::to_string(Page + 1));
+        ExpectAlive("a Space after a tab click");
+    }
+    Ignored.clear();
+    // Ctrl+Tab and Ctrl+Shift+Tab from inside a page, round the pages.
+    ShowPage(6);
+    Click(Twin->CheckBox6);
+    Twin->CheckBox6->SetChecked(false);
+    Key(QStringLiteral("ctrl+Tab"));
+    Twin->PageControl1->SetActivePageIndex(0);
+    ExpectShows(RectOf(Twin->PageControl1->Pages(0)), "the first page after the last");
+    Key(QStringLiteral("ctrl+shift+Tab"));
+    Twin->PageControl1->SetActivePageIndex(6);
+    ExpectShows(RectOf(Find("GroupBox14")), "the last page again");
+}
+
+TEST_F(DemoKeyboard, RadioGroupsAndColourGridsChangeByKeyboard)
+{
+    TForm1& T = *Twin;
+    // The page, how many Tabs from the page control, the key, the control it
+    // changes and the option or cell it then has. The twin gets the same
+    // change as a click makes it, its handler included, so the page's label
+    // must show what the handler makes of it.
+    struct TChange {
+        int Page;
+        int Tabs;
+        const char* Key;
+        TWinControl* Control;
+        int Index;
+    };
+    const TChange Changes[] = {
+        {0, 1, "Down", T.RadioGroup1, 1},
+        {0, 2, "Down", T.RadioGroup2, 0},  // round from the last option
+        {0, 3, "Down", T.RadioGroup3, 1},
+        {0, 6, "Right", T.ColorGrid2, 1},
+        {1, 1, "Up", T.RadioGroup4, 2},  // round from the first option
+        {1, 3, "End", T.ColorGrid1, 15},
+        {2, 4, "Right", T.ColorGrid3, 1},
+        {2, 5, "Down", T.RadioGroup5, 2},
+        {3, 1, "Right", T.ColorGrid4, 1},
+        {3, 2, "End", T.ColorGrid5, 15},
+        {3, 3, "space", T.CheckBox4, 1},
+        {3, 4, "Right", T.ColorGrid6, 1},
+        {3, 6, "Right", T.RadioGroup6, 0},
+        {5, 2, "Down", T.RadioGroup8, 1},
+        {6, 2, "Up", T.RadioGroup7, 16},
+    };
+    for (const TChange& C : Changes) {
+        const std::string What =
+            "page " + std::to_string(C.Page + 1) + ", " + C.Control->Name().toStdString() + ", " + C.Key;
+        SCOPED_TRACE(What);
+        ClickTab(C.Page);
+        for (int I = 0; I < C.Tabs; ++I)
+            Key(QStringLiteral("Tab"));
+        Key(QString::fromLatin1(C.Key));
+        if (auto* Group = dynamic_cast<TRadioGroup*>(C.Control)) {
+            Group->SetItemIndex(C.Index);
+            Group->Click();
+        } else if (auto* Grid = dynamic_cast<TColorGrid*>(C.Control)) {
+            Grid->SetForegroundIndex(C.Index);
+            Grid->Click();
+        } else if (auto* Box = dynamic_cast<TCheckBox*>(C.Control)) {
+            Box->SetChecked(C.Index != 0);
+        }
+        // The whole page but the control, whose focus frame the twin never
+        // shows; the next click on the tab shows the control as changed.
+        Ignored = {RectOf(C.Control)};
+        ExpectShows(RectOf(T.PageControl1->Pages(C.Page)), What);
+        Ignored.clear();
+        ExpectAlive(What.c_str());
+        if (HasFailure())
+            return;
+    }
+}
+
+// A label's accelerator typed while an edit box has the keyboard: the focus
+// goes to the label's FocusControl and the edit box gets no letter. A small
+// form of this process, on the same X server, with real key events.
+const char* const AcceleratorForm = R"(object AccelForm: TForm
+  Left = 40
+  Top = 40
+  Caption = 'Accelerators'
+  ClientWidth = 300
+  ClientHeight = 100
+  object NameLabel: TLabel
+    Left = 8
+    Top = 8
+    Caption = '&Name:'
+    FocusControl = Edit2
+  end
+  object Edit1: TEdit
+    Left = 8
+    Top = 24
+    TabOrder = 0
+  end
+  object Edit2: TEdit
+    Left = 8
+    Top = 56
+    TabOrder = 1
+  end
+end
+)";
+
+class TAccelForm : public TForm {
+public:
+    explicit TAccelForm(TComponent* AOwner) : TForm(AOwner) { LoadForm(QString::fromLatin1(AcceleratorForm)); }
+};
+
+TEST(Accelerators, AltAndTheLetterFromInsideAnEditBoxMovesTheFocus)
+{
+    RegisterDemoClasses();
+    TComponent Owner(nullptr);
+    auto* Form = new TAccelForm(&Owner);
+    Form->Show();
+    auto* Edit1 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit1")));
+    auto* Edit2 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit2")));
+    ASSERT_TRUE(Edit1 && Edit2);
+    auto Until = [](const std::function<bool()>& Done) {
+        QDeadlineTimer Deadline(StepMs);
+        while (!Done() && !Deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(20);
+        }
+        return Done();
+    };
+    ASSERT_TRUE(Until([&] { return Form->Handle()->isVisible() && Form->Handle()->windowHandle()->isExposed(); }));
+    const QPoint In = Edit1->Handle()->mapToGlobal(QPoint(5, 5));
+    EXPECT_EQ(Xdo({QStringLiteral("mousemove"), QString::number(In.x()), QString::number(In.y()),
+                   QStringLiteral("click"), QStringLiteral("1")})
+                  .Code,
+              0);
+    ASSERT_TRUE(Until([&] { return Edit1->Focused(); })) << "a click gives the edit box the keyboard";
+    EXPECT_EQ(Xdo({QStringLiteral("type"), QStringLiteral("n")}).Code, 0);
+    EXPECT_TRUE(Until([&] { return Edit1->Text() == QStringLiteral("n"); })) << "a plain letter is text";
+    EXPECT_EQ(Xdo({QStringLiteral("key"), QStringLiteral("alt+n")}).Code, 0);
+    EXPECT_TRUE(Until([&] { return Edit2->Focused(); })) << "Alt+N moved the focus to the label's control";
+    EXPECT_EQ(Edit1->Text(), QStringLiteral("n"));
+    EXPECT_EQ(Edit2->Text(), QString());
 }
 
 TEST_F(DemoWindow, CloseButtonEndsTheProgram)

@@ -1,0 +1,367 @@
+// The demo window without a mouse: the focus chain the stored tab orders
+// give, the keys of the radio groups, page control, colour grids, check
+// boxes, buttons and up-downs, the labels' accelerators from inside an edit
+// box, and where the window stands.
+#include "Unit1.h"
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace lp;
+
+namespace {
+
+// The focus chain of every page as the tab orders give it: the page control,
+// the page's controls parent by parent in TabOrder, "Close". Labels, the
+// speed button and the up-downs take no focus; a radio group is one stop.
+struct TPageChain {
+    int Page;
+    std::vector<std::string> Chain;
+};
+
+const TPageChain PageChains[] = {
+    {0, {"PageControl1", "RadioGroup1", "RadioGroup2", "RadioGroup3", "Edit1", "CheckBox1", "ColorGrid2", "Edit7",
+         "Button1"}},
+    {1, {"PageControl1", "RadioGroup4", "CheckBox2", "ColorGrid1", "Edit8", "Button1"}},
+    {2, {"PageControl1", "CheckBox3", "Edit2", "Edit3", "ColorGrid3", "RadioGroup5", "ComboBox1", "Button1"}},
+    {3, {"PageControl1", "ColorGrid4", "ColorGrid5", "CheckBox4", "ColorGrid6", "Edit4", "RadioGroup6", "Edit9",
+         "Button1"}},
+    {4, {"PageControl1", "CheckBox5", "Edit6", "Edit5", "Button1"}},
+    {5, {"PageControl1", "CheckBox7", "RadioGroup8", "Button1"}},
+    {6, {"PageControl1", "CheckBox6", "RadioGroup7", "Button1"}},
+};
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterDemoClasses(); }
+
+    KeyboardTest()
+    {
+        // Not Show: the offscreen platform complains about its raise().
+        Form->SetVisible(true);
+        QApplication::setActiveWindow(Form->Handle());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+    }
+
+    template <class T>
+    T* Find(const char* Name) const
+    {
+        auto* C = dynamic_cast<T*>(Form->FindComponent(QString::fromLatin1(Name)));
+        EXPECT_NE(C, nullptr) << Name;
+        return C;
+    }
+
+    // The windowed control of the form whose widget holds the focus.
+    std::string FocusedName() const
+    {
+        for (QWidget* W = QApplication::focusWidget(); W; W = W->parentWidget())
+            for (int I = 0; I < Form->ComponentCount(); ++I)
+                if (auto* C = dynamic_cast<TWinControl*>(Form->Components(I)); C && C->Handle() == W)
+                    return C->Name().toStdString();
+        return "(none)";
+    }
+
+    static void Press(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QWidget* Target = QApplication::focusWidget();
+        ASSERT_NE(Target, nullptr);
+        QTest::keyClick(Target, static_cast<Qt::Key>(Key), Modifiers);
+    }
+
+    // The stops Tab (or Shift+Tab) visits from the focused control until it
+    // comes back to it.
+    std::vector<std::string> Walk(bool Forward)
+    {
+        std::vector<std::string> Seen{FocusedName()};
+        for (int I = 0; I < 30; ++I) {
+            Press(Forward ? Qt::Key_Tab : Qt::Key_Backtab, Forward ? Qt::NoModifier : Qt::ShiftModifier);
+            if (FocusedName() == Seen.front())
+                return Seen;
+            Seen.push_back(FocusedName());
+        }
+        return Seen;
+    }
+
+    TComponent Owner{nullptr};
+    TForm1* Form = new TForm1(&Owner);
+};
+
+}  // namespace
+
+TEST_F(KeyboardTest, TabAndShiftTabFollowTheStoredTabOrdersOnEveryPage)
+{
+    for (const TPageChain& P : PageChains) {
+        SCOPED_TRACE("page " + std::to_string(P.Page + 1));
+        Form->PageControl1->SetActivePageIndex(P.Page);
+        Form->PageControl1->SetFocus();
+        EXPECT_EQ(Walk(true), P.Chain);
+        std::vector<std::string> Back{P.Chain.front()};
+        Back.insert(Back.end(), P.Chain.rbegin(), P.Chain.rend() - 1);
+        EXPECT_EQ(Walk(false), Back);
+    }
+}
+
+TEST_F(KeyboardTest, DisabledAndHiddenControlsLeaveTheChain)
+{
+    Form->PageControl1->SetActivePageIndex(5);
+    Find<TCheckBox>("CheckBox7")->SetEnabled(false);
+    Find<TRadioGroup>("RadioGroup8")->SetVisible(false);
+    Form->PageControl1->SetFocus();
+    EXPECT_EQ(Walk(true), (std::vector<std::string>{"PageControl1", "Button1"}));
+}
+
+TEST_F(KeyboardTest, ARadioGroupIsOneStopAtItsCheckedButton)
+{
+    // "Alignment" has "Center" checked: Tab lands on it, Shift+Tab back too.
+    Form->PageControl1->SetActivePageIndex(0);
+    TRadioGroup* Alignment = Form->RadioGroup2;
+    Form->RadioGroup1->SetFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Alignment->Buttons(2));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Alignment->Buttons(2));
+}
+
+TEST_F(KeyboardTest, ArrowKeysStepARadioGroupRoundAndRunItsClick)
+{
+    Form->PageControl1->SetActivePageIndex(0);
+    TRadioGroup* Alignment = Form->RadioGroup2;
+    Alignment->SetFocus();
+    struct Step {
+        int Key;
+        int Index;
+        TAlignment Shown;
+    };
+    const Step Steps[] = {
+        {Qt::Key_Down, 0, taLeftJustify},   // from "Center", the last, round to "Left"
+        {Qt::Key_Right, 1, taRightJustify},
+        {Qt::Key_Up, 0, taLeftJustify},
+        {Qt::Key_Left, 2, taCenter},  // from the first round to the last
+    };
+    for (const Step& S : Steps) {
+        SCOPED_TRACE(S.Key);
+        Press(S.Key);
+        EXPECT_EQ(Alignment->ItemIndex(), S.Index);
+        EXPECT_EQ(QApplication::focusWidget(), Alignment->Buttons(S.Index));
+        EXPECT_EQ(Form->BevelLabel1->Alignment(), S.Shown) << "the handler ran";
+    }
+    // The stop moved with the check.
+    Press(Qt::Key_Down);
+    Form->RadioGroup1->SetFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Alignment->Buttons(0));
+}
+
+TEST_F(KeyboardTest, ThePageControlTakesTheFocusAndItsKeysChangePagesAsAClickDoes)
+{
+    TPageControl* Pages = Form->PageControl1;
+    std::vector<int> Changes;
+    Pages->SetOnChange([&](TObject*) { Changes.push_back(Pages->ActivePageIndex()); });
+
+    // A click on a tab gives the page control the focus, so a Space after it
+    // presses nothing.
+    Form->Button1->SetFocus();
+    const TRect Tab = Pages->TabRect(1);
+    QWidget* Header = Pages->Handle()->childAt((Tab.Left + Tab.Right) / 2, (Tab.Top + Tab.Bottom) / 2);
+    ASSERT_NE(Header, nullptr);
+    QTest::mouseClick(Header, Qt::LeftButton, {}, Header->mapFrom(Pages->Handle(), QPoint((Tab.Left + Tab.Right) / 2, (Tab.Top + Tab.Bottom) / 2)));
+    EXPECT_EQ(Pages->ActivePageIndex(), 1);
+    EXPECT_EQ(FocusedName(), "PageControl1");
+
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Pages->ActivePageIndex(), 2);
+    // Left stops at the first tab, Right at the last.
+    Pages->SetActivePageIndex(0);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Pages->ActivePageIndex(), 0);
+
+    // Ctrl+Tab from inside a page, round past the last page.
+    Pages->SetActivePageIndex(6);
+    Find<TCheckBox>("CheckBox6")->SetFocus();
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Pages->ActivePageIndex(), 0);
+    EXPECT_EQ(FocusedName(), "PageControl1") << "the focus does not stay on a page out of sight";
+    Form->Edit7->SetFocus();
+    Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Pages->ActivePageIndex(), 6);
+    EXPECT_EQ(Changes, (std::vector<int>{1, 2, 3, 2, 0, 6})) << "OnChange for every page change, as for a click";
+}
+
+TEST_F(KeyboardTest, FocusFramesShowOnTheFocusedTabAndCellOnceTheKeyboardIsUsed)
+{
+    TPageControl* Pages = Form->PageControl1;
+    TColorGrid* Grid = Form->ColorGrid4;
+    const QRect Header(0, 0, Pages->Width(), Pages->DisplayRect().Top);
+    auto Tabs = [&] { return Pages->Handle()->grab(Header).toImage(); };
+    auto Cells = [&] { return Grid->Handle()->grab().toImage(); };
+    Form->Button1->SetFocus();
+    const QImage TabsBefore = Tabs();
+    const QImage CellsBefore = Cells();
+    // Focused from the program, or at start, as by a click: no frame yet.
+    Pages->SetFocus();
+    EXPECT_EQ(Tabs(), TabsBefore);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "ColorGrid4");
+    EXPECT_EQ(Tabs(), TabsBefore);
+    EXPECT_NE(Cells(), CellsBefore) << "a frame on the selected cell";
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(Tabs(), TabsBefore) << "a frame on the active tab";
+    EXPECT_EQ(Cells(), CellsBefore) << "gone with the focus";
+}
+
+TEST_F(KeyboardTest, ColourGridKeysMoveTheCellAndRunTheHandler)
+{
+    TColorGrid* Grid = Form->ColorGrid4;
+    TGradientLabel* Label = Form->GradientLabel1;
+    Grid->SetFocus();
+    struct Step {
+        int Key;
+        int Index;
+    };
+    const Step Steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_End, 15},
+                          {Qt::Key_Right, 15}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
+    int Clicks = 0;
+    const TNotifyEvent Handler = Grid->OnClick();
+    Grid->SetOnClick([&](TObject* Sender) {
+        ++Clicks;
+        Handler(Sender);
+    });
+    int Moves = 0;
+    for (const Step& S : Steps) {
+        SCOPED_TRACE(S.Key);
+        const int Before = Grid->ForegroundIndex();
+        Press(S.Key);
+        Moves += Grid->ForegroundIndex() != Before;
+        EXPECT_EQ(Grid->ForegroundIndex(), S.Index);
+        EXPECT_EQ(Label->Gradient().StartColor(), Grid->ForegroundColor()) << "the page's handler ran";
+    }
+    EXPECT_EQ(Clicks, Moves) << "one click per move, none for a key that moved nothing";
+}
+
+TEST_F(KeyboardTest, SpaceTogglesCheckBoxesAndPressesButtonsAndUpDownEditsKeepTheirArrows)
+{
+    TCheckBox* Shadow = Form->CheckBox4;
+    Shadow->SetFocus();
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(Shadow->Checked());
+    EXPECT_TRUE(Form->GradientLabel1->Shadow());
+
+    Form->Edit4->SetFocus();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Form->Edit4->Text(), QStringLiteral("2"));
+    EXPECT_EQ(Form->GradientLabel1->ShadowProps().Offset(), 2);
+    EXPECT_EQ(FocusedName(), "Edit4");
+
+    int Pressed = 0;
+    Form->Button1->SetOnClick([&](TObject*) { ++Pressed; });
+    Form->Button1->SetFocus();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Pressed, 1);
+}
+
+// ------------------------------------------------------------ accelerators
+
+namespace {
+
+const char* const AcceleratorForm = R"(object AccelForm: TForm
+  Left = 10
+  Top = 10
+  ClientWidth = 300
+  ClientHeight = 100
+  object NameLabel: TLabel
+    Left = 8
+    Top = 8
+    Caption = '&Name:'
+    FocusControl = Edit2
+  end
+  object Edit1: TEdit
+    Left = 8
+    Top = 24
+    TabOrder = 0
+  end
+  object Edit2: TEdit
+    Left = 8
+    Top = 56
+    TabOrder = 1
+  end
+end
+)";
+
+class TAccelForm : public TForm {
+public:
+    explicit TAccelForm(TComponent* AOwner) : TForm(AOwner) { LoadForm(QString::fromLatin1(AcceleratorForm)); }
+};
+
+class SmallForm : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterDemoClasses(); }
+};
+
+}  // namespace
+
+TEST_F(SmallForm, AltWithTheLetterMovesTheFocusOutOfAnEditBoxAndAPlainLetterStaysText)
+{
+    TComponent Owner(nullptr);
+    auto* Form = new TAccelForm(&Owner);
+    Form->SetVisible(true);
+    QApplication::setActiveWindow(Form->Handle());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+    auto* Edit1 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit1")));
+    auto* Edit2 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit2")));
+    ASSERT_TRUE(Edit1 && Edit2);
+    Edit1->SetFocus();
+    QTest::keyClick(Edit1->Handle(), Qt::Key_N);
+    EXPECT_EQ(Edit1->Text(), QStringLiteral("n"));
+    QTest::keyClick(Edit1->Handle(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(Edit2->Focused());
+    EXPECT_EQ(Edit1->Text(), QStringLiteral("n")) << "the accelerator is no text";
+    EXPECT_EQ(Edit2->Text(), QString());
+    // A letter that is nobody's accelerator is left to the edit box.
+    QTest::keyClick(Edit2->Handle(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(Edit2->Focused());
+}
+
+// ------------------------------------------------------------------ window
+
+namespace {
+
+// The offscreen platform cannot raise a window, and says so each time.
+void QuietAboutRaise(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (!Message.contains(QLatin1String("does not support raise()")))
+        qt_message_output(Type, Context, Message);
+}
+
+}  // namespace
+
+TEST_F(SmallForm, TheFrameStandsAtTheDesignedPlaceAndAWindowOffTheScreenIsMovedOntoIt)
+{
+    const QtMessageHandler Before = qInstallMessageHandler(QuietAboutRaise);
+    TComponent Owner(nullptr);
+    auto* Form = new TAccelForm(&Owner);
+    Form->Show();
+    EXPECT_EQ(Form->Handle()->pos(), QPoint(10, 10)) << "the frame's position, not the client area's";
+
+    const QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* Off = new TAccelForm(&Owner);
+    Off->SetBounds(Available.right() - 100, Available.bottom() - 50, 300, 100);
+    Off->Show();
+    EXPECT_TRUE(Available.contains(Off->Handle()->frameGeometry()))
+        << "moved onto the screen: " << Off->Left() << "," << Off->Top();
+    EXPECT_EQ(Off->Handle()->pos(), QPoint(Off->Left(), Off->Top()));
+    qInstallMessageHandler(Before);
+}
