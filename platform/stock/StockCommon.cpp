@@ -6,9 +6,24 @@ namespace lp::StockDetail {
 
 int LineHeight(const TFont& Font)
 {
+    // Every group box and radio group asks at each font change, each
+    // alignment and each arranging of its buttons, and a form has one or
+    // two faces: the face last measured is kept with its height.
+    struct TFace {
+        QString Name;
+        int Height = 0;
+        TFontStyles Style = 0;
+        TFontCharset Charset = 0;
+        int LineHeight = -1;
+    };
+    static TFace Last;
+    if (Last.LineHeight >= 0 && Last.Name == Font.Name() && Last.Height == Font.Height()
+        && Last.Style == Font.Style() && Last.Charset == Font.Charset())
+        return Last.LineHeight;
     TCanvas Canvas;
     Canvas.SetFont(Font);
-    return Canvas.TextHeight(QStringLiteral("0"));
+    Last = {Font.Name(), Font.Height(), Font.Style(), Font.Charset(), Canvas.TextHeight(QStringLiteral("0"))};
+    return Last.LineHeight;
 }
 
 void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role)
