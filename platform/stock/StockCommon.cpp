@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace lp::StockDetail {
 
 int LineHeight(const TFont& Font)
@@ -74,7 +76,11 @@ void TClassicGroupBox::paintEvent(QPaintEvent*)
 
 void TClassicGroupBox::Outline(QPainter& P, const QRect& R, const QColor& Color)
 {
-    if (R.width() < 1 || R.height() < 1 || !P.deviceTransform().isIdentity()) {
+    // A child widget paints through a translation (its place in the
+    // window's backing store): whole-pixel shifts keep the fills exact.
+    const QTransform& T = P.deviceTransform();
+    const bool Shifted = T.type() <= QTransform::TxTranslate && T.dx() == std::floor(T.dx()) && T.dy() == std::floor(T.dy());
+    if (R.width() < 1 || R.height() < 1 || !Shifted) {
         P.setPen(Color);
         P.drawRect(R);
         return;
