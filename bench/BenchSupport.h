@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,11 +109,15 @@ public:
                 std::printf("\nratio  %-44s %7s  %-10s\n", "(best CPU time over the runs)", "x", "aim");
                 Header = true;
             }
-            const double Value = Subject / Peer;
-            std::printf("ratio  %-44s %7.2f  <= %-7.2f %s\n", R.Title.c_str(), Value, R.Aim,
-                        Value <= R.Aim ? "meets" : "MISSES");
+            PrintRatio(R.Title, Subject / Peer, R.Aim);
         }
         std::fflush(stdout);
+    }
+
+    // One line of the table for a figure that is no time (a memory ratio).
+    static void PrintRatio(const std::string& Title, double Value, double Aim)
+    {
+        std::printf("ratio  %-44s %7.2f  <= %-7.2f %s\n", Title.c_str(), Value, Aim, Value <= Aim ? "meets" : "MISSES");
     }
 
 private:
@@ -135,13 +140,17 @@ private:
     std::map<std::string, double> FMean;
 };
 
-// Runs what the command line selects, then prints Ratios. Initialize must
-// have taken the benchmark flags out of the command line already.
-inline int RunWithRatios(const std::vector<TRatio>& Ratios)
+// Runs what the command line selects, then prints Ratios and whatever After
+// adds to the table. Initialize must have taken the benchmark flags out of
+// the command line already.
+inline int RunWithRatios(const std::vector<TRatio>& Ratios, const std::function<void()>& After = {})
 {
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     Reporter.PrintRatios(Ratios);
+    if (After)
+        After();
+    std::fflush(stdout);
     benchmark::Shutdown();
     return 0;
 }

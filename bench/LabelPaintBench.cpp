@@ -147,15 +147,15 @@ std::vector<TRatio> Ratios()
         Table.push_back({Name + " / " + Peer + " paint", Name, Name + "/" + Peer, Aim});
         Table.push_back({Name + " (Paint only) / " + Peer, Name + "/PaintOnly", Name + "/" + Peer, Aim});
     };
-    Add("Label3D", "QLabel", 1.5);
-    Add("BevelLabel", "QLabel", 1.5);
-    Add("LinkLabel", "QLabel", 1.5);
-    Add("GradientLabel", "QLabel", 3.0);
-    Add("LedLabel", "QLCDNumber", 1.0);
-    Add("DateTimeLabel", "QLabel", 1.5);
-    Add("FileNameLabel", "QLabel", 1.5);
-    Add("VersionLabel", "QLabel", 1.5);
-    Add("SysInfoLabel", "QLabel", 1.5);
+    Add("Label3D", "QLabel", 1.2);
+    Add("BevelLabel", "QLabel", 1.2);
+    Add("LinkLabel", "QLabel", 1.2);
+    Add("GradientLabel", "QLabel", 1.5);
+    Add("LedLabel", "QLCDNumber", 0.8);
+    Add("DateTimeLabel", "QLabel", 1.2);
+    Add("FileNameLabel", "QLabel", 1.2);
+    Add("VersionLabel", "QLabel", 1.2);
+    Add("SysInfoLabel", "QLabel", 1.2);
     return Table;
 }
 

@@ -3,6 +3,8 @@
 // handlers bound), shown and painted with its first page, then closed;
 // against the same window built in plain Qt code: the same widgets at the
 // same places with the same texts and fonts, shown and painted the same way.
+// Beside the times, the peak resident memory of a process that starts each
+// window once (the program's whole start, application included).
 #include "BenchSupport.h"
 
 #include "Unit1.h"
@@ -18,11 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 using namespace lp;
@@ -350,10 +355,73 @@ void PlainQtWindow(benchmark::State& State)
 }
 
 
+// ------------------------------------------------------- peak resident memory
+
+constexpr const char* PeakSwitch = "--peak-resident-of=";
+
+// The process's peak resident set in KiB, as the kernel keeps it.
+long PeakResidentKiB()
+{
+    QFile Status(QStringLiteral("/proc/self/status"));
+    if (!Status.open(QIODevice::ReadOnly))
+        return 0;
+    // Read whole: a /proc file has no size to tell its end by.
+    for (const QByteArray& Line : Status.readAll().split('\n'))
+        if (Line.startsWith("VmHWM:"))
+            return Line.mid(6).simplified().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The child's side: starts one window the way its program would, from a
+// fresh process, and prints the peak. The plain-Qt side has a bare
+// QApplication, as a hand-written program would.
+int StartOnceAndReport(const char* Which, int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (std::strcmp(Which, "demo") == 0) {
+        TApplication App(argc, argv);
+        RegisterDemoClasses();
+        StartDemoWindow();
+        std::printf("%ld\n", PeakResidentKiB());
+        return 0;
+    }
+    QApplication App(argc, argv);
+    VersionText = argc > 2 ? QString::fromUtf8(argv[2]) : QString();
+    StartPlainQtWindow(PeerFonts());
+    std::printf("%ld\n", PeakResidentKiB());
+    return 0;
+}
+
+// Each side in a process of its own: the peak of a process only grows, so
+// one process cannot tell the two apart.
+long PeakOf(const QString& Which)
+{
+    QProcess Child;
+    Child.setProgram(QCoreApplication::applicationFilePath());
+    Child.setArguments({QLatin1String(PeakSwitch) + Which, VersionText});
+    Child.start();
+    if (!Child.waitForFinished(60000))
+        return 0;
+    return Child.readAllStandardOutput().trimmed().toLong();
+}
+
+void PrintPeakResidentRatio()
+{
+    const long Demo = PeakOf(QStringLiteral("demo"));
+    const long Plain = PeakOf(QStringLiteral("plain"));
+    if (Demo <= 0 || Plain <= 0)
+        return;
+    std::printf("\nratio  %-44s %7s  %-10s\n", "(peak resident memory of one start)", "x", "aim");
+    TRatioReporter::PrintRatio("Demo window / plain Qt window peak memory", static_cast<double>(Demo) / Plain, 1.1);
+    std::printf("       (demo %ld KiB, plain Qt %ld KiB)\n", Demo, Plain);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strncmp(argv[1], PeakSwitch, std::strlen(PeakSwitch)) == 0)
+        return StartOnceAndReport(argv[1] + std::strlen(PeakSwitch), argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -368,5 +436,8 @@ int main(int argc, char** argv)
     StartPlainQtWindow(PeerFonts());
     Fixed(benchmark::RegisterBenchmark("DemoWindow", DemoWindow))->Unit(benchmark::kMillisecond);
     Fixed(benchmark::RegisterBenchmark("PlainQtWindow", PlainQtWindow))->Unit(benchmark::kMillisecond);
-    return RunWithRatios({{"Demo window / plain Qt window start-up", "DemoWindow", "PlainQtWindow", 1.2}});
+    // Counting instructions under valgrind wants the timed part alone.
+    const bool Counting = qEnvironmentVariableIsSet("LABELPACK_BENCH_ITERATIONS");
+    return RunWithRatios({{"Demo window / plain Qt window start-up", "DemoWindow", "PlainQtWindow", 1.2}},
+                         Counting ? std::function<void()>() : PrintPeakResidentRatio);
 }

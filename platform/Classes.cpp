@@ -212,11 +212,21 @@ TComponent* TComponent::FindComponent(const QString& AName) const
 {
     if (AName.isEmpty())
         return nullptr;
-    // Names of another length never match, whatever their case: the cheap
-    // test first, as binding a form's fields looks up every name in turn.
-    for (TComponent* C : FComponents)
-        if (C->FName.size() == AName.size() && C->FName.compare(AName, Qt::CaseInsensitive) == 0)
+    // Names of another length never match, whatever their case, and a
+    // form's names mostly differ in their last unit (GroupBox1, GroupBox2):
+    // the cheap tests first, as reading a form looks up every new name.
+    const auto Lower = [](char16_t U) { return U >= u'A' && U <= u'Z' ? char16_t(U + (u'a' - u'A')) : U; };
+    const char16_t Last = AName.back().unicode();
+    for (TComponent* C : FComponents) {
+        if (C->FName.size() != AName.size())
+            continue;
+        // Two ASCII units that differ when lowered differ in every folding.
+        const char16_t Other = C->FName.back().unicode();
+        if (Last < 0x80 && Other < 0x80 && Lower(Last) != Lower(Other))
+            continue;
+        if (C->FName.compare(AName, Qt::CaseInsensitive) == 0)
             return C;
+    }
     return nullptr;
 }
 

@@ -269,7 +269,9 @@ void TControl::SetParent(TWinControl* AParent)
     if (FHandle) {
         FHandle->setParent(AParent ? AParent->ClientWidget() : nullptr);
         ApplyGeometry();
-        if (AParent)
+        // A widget that is not hidden shows with its parent: showing it now,
+        // under a parent not yet shown, would only polish it early.
+        if (AParent && FHandle->isHidden() == FVisible)
             FHandle->setVisible(FVisible);
     }
     ParentFontChanged();

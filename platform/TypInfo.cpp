@@ -24,7 +24,11 @@ struct TFoldedHash {
     {
         size_t Hash = static_cast<size_t>(Name.size());
         for (const QChar C : Name) {
-            if (!C.isSurrogate())
+            // Names are nearly always ASCII, whose folding is lowering.
+            const char16_t U = C.unicode();
+            if (U < 0x80)
+                Hash = Hash * 31 + (U >= 'A' && U <= 'Z' ? U + ('a' - 'A') : U);
+            else if (!C.isSurrogate())
                 Hash = Hash * 31 + C.toCaseFolded().unicode();
         }
         return Hash;
@@ -35,7 +39,8 @@ struct TFoldedEqual {
     // A name of another length never matches, whatever its case.
     bool operator()(const QString& A, const QString& B) const
     {
-        return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
+        // Names as declared match as they are, without folding each unit.
+        return A.size() == B.size() && (A == B || A.compare(B, Qt::CaseInsensitive) == 0);
     }
 };
 

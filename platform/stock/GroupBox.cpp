@@ -151,7 +151,10 @@ void TRadioGroup::ItemsChanged()
     for (int I = 0; I < FItems.Count(); ++I) {
         auto* Button = new TGroupButton(FItems.Strings(I), Handle(), this);
         FGroup->addButton(Button, I);
-        Button->setVisible(true);
+        // Under a shown group the new button needs showing; under one not
+        // yet shown it shows with the group.
+        if (Button->isHidden())
+            Button->setVisible(true);
         FButtons.push_back(Button);
     }
     if (!IsLoading() && FItemIndex >= FItems.Count())

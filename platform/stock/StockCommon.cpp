@@ -4,13 +4,30 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace lp::StockDetail {
 
 int LineHeight(const TFont& Font)
 {
+    // Every group box and radio group asks at each font change, each
+    // alignment and each arranging of its buttons, and a form has one or
+    // two faces: the face last measured is kept with its height.
+    struct TFace {
+        QString Name;
+        int Height = 0;
+        TFontStyles Style = 0;
+        TFontCharset Charset = 0;
+        int LineHeight = -1;
+    };
+    static TFace Last;
+    if (Last.LineHeight >= 0 && Last.Name == Font.Name() && Last.Height == Font.Height()
+        && Last.Style == Font.Style() && Last.Charset == Font.Charset())
+        return Last.LineHeight;
     TCanvas Canvas;
     Canvas.SetFont(Font);
-    return Canvas.TextHeight(QStringLiteral("0"));
+    Last = {Font.Name(), Font.Height(), Font.Style(), Font.Charset(), Canvas.TextHeight(QStringLiteral("0"))};
+    return Last.LineHeight;
 }
 
 void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role)
@@ -98,7 +115,11 @@ void TClassicGroupBox::paintEvent(QPaintEvent*)
 
 void TClassicGroupBox::Outline(QPainter& P, const QRect& R, const QColor& Color)
 {
-    if (R.width() < 1 || R.height() < 1 || !P.deviceTransform().isIdentity()) {
+    // A child widget paints through a translation (its place in the
+    // window's backing store): whole-pixel shifts keep the fills exact.
+    const QTransform& T = P.deviceTransform();
+    const bool Shifted = T.type() <= QTransform::TxTranslate && T.dx() == std::floor(T.dx()) && T.dy() == std::floor(T.dy());
+    if (R.width() < 1 || R.height() < 1 || !Shifted) {
         P.setPen(Color);
         P.drawRect(R);
         return;

@@ -61,7 +61,8 @@ private:
     // The pixels drawRect strokes with a one-pixel pen, from Left to
     // Left + width and Top to Top + height, as four filled lines: stroking
     // goes through the path rasterizer and costs many times a fill. Empty
-    // or scaled rectangles are left to drawRect.
+    // rectangles, and painters that scale or shift by part of a pixel, are
+    // left to drawRect.
     static void Outline(QPainter& P, const QRect& R, const QColor& Color);
 
     const TControl* FControl = nullptr;
