@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -345,6 +347,29 @@ TEST(FontTest, HandleFollowsChanges)
     EXPECT_EQ(Font.Handle().family(), QStringLiteral("Liberation Mono"));
 }
 
+TEST(FontTest, ExtremeHeightsAreHeldToWhatTheFontEngineTakes)
+{
+    struct Case {
+        int Height;
+        int PixelSize;
+    };
+    const Case Cases[] = {{INT_MIN, 0xFFFF}, {-INT_MAX, 0xFFFF}, {-0x10000, 0xFFFF}, {-0xFFFF, 0xFFFF}, {-40, 40}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Height);
+        TFont Font;
+        Font.SetHeight(C.Height);
+        EXPECT_EQ(Font.Height(), C.Height) << "the stored height stays as given";
+        EXPECT_EQ(Font.Handle().pixelSize(), C.PixelSize);
+    }
+    for (int Height : {INT_MAX, 0x10000}) {
+        SCOPED_TRACE(Height);
+        TFont Font;
+        Font.SetHeight(Height);
+        EXPECT_GE(Font.Handle().pixelSize(), 1);
+        EXPECT_LE(Font.Handle().pixelSize(), 0xFFFF);
+    }
+}
+
 TEST(FontTest, PositiveHeightIsTheCellHeight)
 {
     for (int Height : {13, 16, 20, 30}) {
@@ -523,6 +548,32 @@ TEST_F(CanvasTest, PolygonWithClearBrushDrawsOnlyTheOutline)
 }
 
 // ------------------------------------------------------------ bitmap copies
+
+// A kept bitmap follows its size down as well as up, so memory returns
+// after a large one; at no pixels at all its canvas draws nothing and Qt
+// has nothing to warn about.
+TEST(BitmapTest, ShrinksBackAndEmptiesQuietly)
+{
+    TBitmap Bitmap;
+    Bitmap.SetSize(4000, 50);
+    EXPECT_GE(Bitmap.Image().sizeInBytes(), 4000 * 50 * 4);
+    Bitmap.SetSize(10, 5);
+    EXPECT_EQ(Bitmap.Image().sizeInBytes(), 10 * 5 * 4);
+    Bitmap.SetSize(0, 5);
+    EXPECT_TRUE(Bitmap.Empty());
+    EXPECT_EQ(Bitmap.Image().sizeInBytes(), 0);
+    TCanvas& C = Bitmap.Canvas();
+    C.Brush().Color = clRed;
+    C.FillRect(Rect(0, 0, 10, 10));
+    C.TextOut(0, 0, QStringLiteral("x"));
+    C.Polygon({{0, 0}, {5, 0}, {0, 5}});
+    C.MoveTo(0, 0);
+    C.LineTo(5, 5);
+    Bitmap.SetMonochrome(true);
+    Bitmap.SetScale(2);
+    Bitmap.SetSize(3, 3);
+    EXPECT_EQ(Bitmap.Canvas().Pixel(1, 1), clWhite);
+}
 
 // A bitmap whose pixel (X, Y) has a colour of its own.
 void PaintDistinct(TBitmap& Bitmap, int W, int H)
@@ -844,6 +895,65 @@ TEST_F(DrawTextTest, WordBreakFillsLinesGreedily)
         TRect R = Rect(3, 4, 3 + Width, 4 + 5);
         EXPECT_EQ(DrawText(Canvas, QString::fromUtf8(C.Text), R, DT_WORDBREAK | DT_CALCRECT), Height);
         EXPECT_EQ(R, Rect(3, 4, 3 + Widest, 4 + Height));
+    }
+}
+
+// The breaks of a line measured whole at every word, word by word: what the
+// word break gives, however it gets there.
+std::vector<QString> BreaksMeasuredWhole(const QFontMetrics& Metrics, const QString& Text, int MaxWidth)
+{
+    std::vector<QString> Lines;
+    const int N = static_cast<int>(Text.size());
+    int Start = 0;
+    while (Start < N) {
+        int Fit = -1;
+        int I = Start;
+        while (I < N) {
+            if (I == Start && Text[I] == QLatin1Char(' '))
+                ++I;
+            int End = I;
+            while (End < N && Text[End] != QLatin1Char(' '))
+                ++End;
+            if (Fit >= 0 && Metrics.horizontalAdvance(Text.mid(Start, End - Start)) > MaxWidth)
+                break;
+            Fit = End;
+            I = End;
+            while (I < N && Text[I] == QLatin1Char(' '))
+                ++I;
+        }
+        Lines.push_back(Text.mid(Start, Fit - Start));
+        Start = Fit;
+        while (Start < N && Text[Start] == QLatin1Char(' '))
+            ++Start;
+    }
+    return Lines;
+}
+
+TEST_F(DrawTextTest, WordBreakAgreesWithMeasuringEveryLineWhole)
+{
+    std::mt19937 Random(18);
+    const QString Alphabet = QStringLiteral("aefilmrtwWAV.,fi\u00e9\u0301\u05d0\u0627");
+    for (int Round = 0; Round < 60; ++Round) {
+        QString Text;
+        const int Words = 1 + int(Random() % 40);
+        for (int W = 0; W < Words; ++W) {
+            Text += QString(int(Random() % 3 == 0 ? 1 + Random() % 3 : 1), QLatin1Char(' '));
+            for (int L = int(1 + Random() % 9); L > 0; --L)
+                Text += Alphabet[int(Random() % Alphabet.size())];
+        }
+        if (Round % 4 == 0)
+            Text += QStringLiteral("  ");
+        const int Whole = TW(Text);
+        for (int Width = 0; Width <= Whole + 2; Width += 1 + Whole / 25) {
+            SCOPED_TRACE(::testing::Message() << '"' << Text.toStdString() << "\" in " << Width);
+            int Widest = 0;
+            const std::vector<QString> Lines = BreaksMeasuredWhole(Canvas.Metrics(), Text, Width);
+            for (const QString& Line : Lines)
+                Widest = std::max(Widest, TW(Line));
+            TRect R = Rect(0, 0, Width, 5);
+            DrawText(Canvas, Text, R, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
+            EXPECT_EQ(R, Rect(0, 0, Widest, LineHeight() * static_cast<int>(Lines.size())));
+        }
     }
 }
 
