@@ -129,6 +129,15 @@ void TCanvas::BeginPainter(QPainter& Painter) const
 int TCanvas::LocalX(int X) const { return Held(int64_t{X} - FOrigin.X); }
 int TCanvas::LocalY(int Y) const { return Held(int64_t{Y} - FOrigin.Y); }
 
+TRect TCanvas::VisibleRect() const
+{
+    if (!FImage)
+        return {};
+    const auto Edge = [](int64_t Value) { return static_cast<int>(std::min<int64_t>(Value, INT_MAX)); };
+    return {FOrigin.X, FOrigin.Y, Edge(int64_t{FOrigin.X} + (FImage->width() + FScale - 1) / FScale),
+            Edge(int64_t{FOrigin.Y} + (FImage->height() + FScale - 1) / FScale)};
+}
+
 TRect TCanvas::Local(const TRect& R) const
 {
     return {LocalX(R.Left), LocalY(R.Top), LocalX(R.Right), LocalY(R.Bottom)};

@@ -80,6 +80,8 @@ public:
     // of a canvas over the whole. Kept across Attach and Detach.
     TPoint Origin() const { return FOrigin; }
     void SetOrigin(TPoint Value) { FOrigin = Value; }
+    // The drawing coordinates the image shows; empty without an image.
+    TRect VisibleRect() const;
     bool HandleAllocated() const { return FImage != nullptr; }
     int Scale() const { return FScale; }
 

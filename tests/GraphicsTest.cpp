@@ -417,6 +417,12 @@ TEST_F(CanvasTest, LineToDrawsTheStartPixelButNotTheEnd)
         {"out to far away", {5, 5}, {50000, 50000}, {{5, 5}, {6, 6}, {7, 7}}},
         {"wholly outside", {-50, -3}, {50, -3}, {}},
         {"wholly below", {0, 100}, {7, 100000}, {}},
+        // Only the steps inside the image are taken, in 64 bits.
+        {"as wide as an int", {INT_MIN, 3}, {INT_MAX, 3},
+         {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}},
+        {"corner to corner of the int range", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
+        {"steep from far above", {4, INT_MIN}, {4, 5}, {{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -431,6 +437,31 @@ TEST_F(CanvasTest, LineToDrawsTheStartPixelButNotTheEnd)
                 EXPECT_EQ(At(X, Y), Expected ? clRed : Back) << "at " << X << "," << Y;
             }
     }
+}
+
+// A canvas over part of a control: drawing coordinates stay the control's,
+// and the image shows the part at the origin, far out as it may be.
+TEST_F(CanvasTest, OriginMovesWhatTheImageShows)
+{
+    Reset(8, 8);
+    const TPoint Origin{INT_MAX - 6, 100};
+    Canvas.SetOrigin(Origin);
+    EXPECT_EQ(Canvas.VisibleRect(), Rect(INT_MAX - 6, 100, INT_MAX, 108));
+    Canvas.Pen().Color = clRed;
+    Canvas.MoveTo(0, 101);
+    Canvas.LineTo(INT_MAX, 101);
+    Canvas.Brush().Color = clBlue;
+    Canvas.FillRect(Rect(INT_MAX - 3, 104, INT_MAX, INT_MAX));
+    Canvas.SetPixel(INT_MAX - 6, 107, clLime);
+    Canvas.SetOrigin({});
+    for (int Y = 0; Y < 8; ++Y)
+        for (int X = 0; X < 8; ++X) {
+            const TColor Expected = (Y == 1 && X < 6) ? clRed
+                                    : (Y >= 4 && X >= 3 && X < 6) ? clBlue
+                                    : (X == 0 && Y == 7) ? clLime
+                                                         : Back;
+            EXPECT_EQ(At(X, Y), Expected) << "at " << X << "," << Y;
+        }
 }
 
 TEST_F(CanvasTest, ConsecutiveLinesMeetWithoutGaps)
