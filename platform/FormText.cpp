@@ -83,9 +83,15 @@ private:
         Object.Line = FLine;
         if (ReadIdent("'object'").compare(QLatin1String("object"), Qt::CaseInsensitive) != 0)
             FailAtLine(Object.Line, QStringLiteral("'object' expected"));
-        Object.Name = ReadIdent("component name");
-        Expect(QLatin1Char(':'));
-        Object.ClassName = ReadIdent("class name");
+        // "object Name: TClass", or "object TClass" for a component
+        // without a name.
+        Object.ClassName = ReadIdent("component name");
+        SkipBlanks();
+        if (Peek() == QLatin1Char(':')) {
+            ++FPos;
+            Object.Name = Object.ClassName;
+            Object.ClassName = ReadIdent("class name");
+        }
         for (;;) {
             SkipBlanks();
             if (AtEnd())

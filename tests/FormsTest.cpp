@@ -291,3 +291,21 @@ TEST_F(FormsTest, WriterLeavesOutDefaultsAndReadsBack)
     EXPECT_TRUE(Read->Transparent());
     EXPECT_FALSE(Read->ParentColor());
 }
+
+// A component a program left without a name is stored as "object TClass",
+// which reads back as a component without a name.
+TEST_F(FormsTest, AComponentWithoutANameStoresAndReadsBack)
+{
+    auto* Unnamed = new TRecorder(Form);
+    Unnamed->SetValue(5);
+    const QString Stored = WriteComponents(*Form);
+    EXPECT_TRUE(Stored.contains(QStringLiteral("  object TRecorder\n"))) << Stored.toStdString();
+    TTestForm Copy(&Owner);
+    ReadComponents(Copy, Stored);
+    ASSERT_EQ(Copy.ComponentCount(), 1);
+    auto* Read = dynamic_cast<TRecorder*>(Copy.Components(0));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_TRUE(Read->Name().isEmpty());
+    EXPECT_EQ(Read->Value(), 5);
+    EXPECT_EQ(WriteComponents(Copy), Stored);
+}
