@@ -362,8 +362,12 @@ TSize TCanvas::TextExtent(const QString& Text) const { return {TextWidth(Text), 
 void TCanvas::TextOut(int X, int Y, const QString& Text)
 {
     const TSize Extent = TextExtent(Text);
-    FillRect(Rect(X, Y, X + Extent.cx, Y + Extent.cy));
-    FPenPos = {X + Extent.cx, Y};
+    // A cell reaching past the largest int ends there.
+    const auto Past = [](int From, int Size) {
+        return static_cast<int>(std::min<int64_t>(int64_t{From} + Size, INT_MAX));
+    };
+    FillRect(Rect(X, Y, Past(X, Extent.cx), Past(Y, Extent.cy)));
+    FPenPos = {Past(X, Extent.cx), Y};
     if (!FImage || Text.isEmpty())
         return;
     QPainter P;

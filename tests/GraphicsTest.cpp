@@ -462,6 +462,9 @@ TEST_F(CanvasTest, OriginMovesWhatTheImageShows)
                                                          : Back;
             EXPECT_EQ(At(X, Y), Expected) << "at " << X << "," << Y;
         }
+    // A text cell reaching past the largest int ends there.
+    Canvas.TextOut(INT_MAX - 2, 0, QStringLiteral("Wide"));
+    EXPECT_EQ(Canvas.PenPos(), (TPoint{INT_MAX, 0}));
 }
 
 TEST_F(CanvasTest, ConsecutiveLinesMeetWithoutGaps)
