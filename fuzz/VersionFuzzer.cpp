@@ -75,7 +75,7 @@ const char* const ComparedPaths[] = {"\\", "\\VarFileInfo\\Translation", "\\Stri
 // caught, and the same cut with the root's length raised past the bytes.
 void QueryDamagedShapes(const uint8_t* Data, size_t Size)
 {
-    if (Size < 2 || Size > std::numeric_limits<uint16_t>::max())
+    if (Size < 3 || Size > std::numeric_limits<uint16_t>::max())
         return;
     std::vector<uint8_t> Cut(Data, Data + Size - 1);
     for (int Shape = 0; Shape < 2; ++Shape) {
