@@ -391,6 +391,10 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
     const QRect Wanted = ScaledRect(SourceRect, SourceScale);
     const QRect Target = ScaledRect(Dest, FScale);
     const QSize Size = Target.size();
+    // Nothing of the target shows: no piece is cut or stretched for it.
+    const QRect Area = Target.intersected(FImage->rect());
+    if (Area.isEmpty())
+        return;
     QImage Piece;
     const QImage* Pixels = &Source;
     QPoint Origin = Wanted.topLeft();
@@ -406,7 +410,6 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
     }
     if (Pixels->isNull())
         return;  // too large to stretch
-    const QRect Area = Target.intersected(FImage->rect());
     // One pixel loop per mode, its bounds in locals the pixel stores cannot
     // alias: a choice or a reload inside the loop costs more than the raster
     // operation itself.
