@@ -99,12 +99,13 @@ protected:
         // Kept from paint to paint: a large image made afresh each time may
         // come as newly mapped memory, whose page faults cost more than the
         // painting.
-        // A smaller area paints into the top-left of the kept image, and a
-        // much smaller one lets a large image go.
+        // A smaller area paints into the top-left of the kept image; only a
+        // large image kept for a much smaller area is let go, so a label
+        // painted now whole, now in part, keeps one image.
         const QSize Needed = Exposed.size() * Scale;
         const qint64 Kept = qint64(FImage.width()) * FImage.height();
         if (FImage.width() < Needed.width() || FImage.height() < Needed.height()
-            || Kept > 4 * qint64(Needed.width()) * Needed.height() + 4096)
+            || (Kept > (qint64(1) << 22) && Kept > 4 * qint64(Needed.width()) * Needed.height()))
             FImage = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
         QImage Area(FImage.bits(), Needed.width(), Needed.height(), FImage.bytesPerLine(),
                     QImage::Format_ARGB32_Premultiplied);
