@@ -11,8 +11,11 @@
 #include <QLCDNumber>
 #include <QLabel>
 
+#include <climits>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace lp;
 using namespace lp::bench;
@@ -140,6 +143,70 @@ void RegisterAll()
     Register("LedLabel/QLCDNumber", LedLabelQLCDNumber);
 }
 
+// Labels far larger than their window: a bevel label as wide as an int
+// allows (its widget, and so the label, is held to Qt's widest widget,
+// 16,777,215 pixels) and a gradient label with a 1,000,000-character
+// caption, each in a 500 x 100 window, against a QLabel with the same text
+// filling the same window. The paint
+// follows what the window shows, so both sides cost about the same; the
+// process's peak memory is reported beside the times.
+double PeakMegabytes()
+{
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return static_cast<double>(Usage.ru_maxrss) / 1024.0;
+}
+
+void InWindowLoop(benchmark::State& State, TGraphicControl& Control, QWidget& Window)
+{
+    Control.Handle()->setParent(&Window);
+    RenderLoop(State, Window);
+    State.counters["peak MB"] = PeakMegabytes();
+    State.counters["label px"] = static_cast<double>(Control.Width()) * Control.Height();
+}
+
+void WidestBevelLabel(benchmark::State& State)
+{
+    QWidget Window;
+    Window.resize(500, 100);
+    TBevelLabel Label(nullptr);
+    Label.SetCaption(QStringLiteral("Bevel"));
+    Label.SetBounds(0, 10, INT_MAX, 60);
+    InWindowLoop(State, Label, Window);
+}
+
+void LongestGradientCaption(benchmark::State& State)
+{
+    QWidget Window;
+    Window.resize(500, 100);
+    TGradientLabel Label(nullptr);
+    Label.SetCaption(QString(1000000, QLatin1Char('W')));
+    Label.SetTop(10);
+    InWindowLoop(State, Label, Window);
+}
+
+// The peer: a QLabel with the same text as wide as the window.
+void WindowQLabel(benchmark::State& State, const QString& Text)
+{
+    QWidget Window;
+    Window.resize(500, 100);
+    QLabel Peer(Text, &Window);
+    Peer.setTextFormat(Qt::PlainText);
+    Peer.setGeometry(0, 10, 500, 60);
+    RenderLoop(State, Window);
+    State.counters["peak MB"] = PeakMegabytes();
+}
+
+void RegisterLargest()
+{
+    Register("Widest/BevelLabel", WidestBevelLabel);
+    Register("Widest/BevelLabel/QLabel",
+             [](benchmark::State& State) { WindowQLabel(State, QStringLiteral("Bevel")); });
+    Register("Widest/GradientLabel", LongestGradientCaption);
+    Register("Widest/GradientLabel/QLabel",
+             [](benchmark::State& State) { WindowQLabel(State, QString(1000000, QLatin1Char('W'))); });
+}
+
 std::vector<TRatio> Ratios()
 {
     std::vector<TRatio> Table;
@@ -156,6 +223,10 @@ std::vector<TRatio> Ratios()
     Add("FileNameLabel", "QLabel", 1.2);
     Add("VersionLabel", "QLabel", 1.2);
     Add("SysInfoLabel", "QLabel", 1.2);
+    Table.push_back({"Widest bevel label / QLabel, 500 px window", "Widest/BevelLabel", "Widest/BevelLabel/QLabel",
+                     3.0});
+    Table.push_back({"Gradient, 10^6-char caption / QLabel, 500 px window", "Widest/GradientLabel",
+                     "Widest/GradientLabel/QLabel", 3.0});
     return Table;
 }
 
@@ -172,5 +243,6 @@ int main(int argc, char** argv)
     Form = Application.CreateForm<TForm1>();
     Form->FileNameLabel1->SetFileName(PickedFile);
     RegisterAll();
+    RegisterLargest();
     return RunWithRatios(Ratios());
 }

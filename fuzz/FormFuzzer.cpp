@@ -2,7 +2,8 @@
 // class of the platform, the label pack and the stock controls registered,
 // into a form that publishes the demo's handler names. What reads must also
 // survive the writer: the stored text has to read back without error and store
-// again to the same text, or a save would lose what was loaded. A rejected
+// again to the same text, or a save would lose what was loaded; so must the
+// form after its components are renamed with words of the input. A rejected
 // text must leave the form empty and out of its reading state.
 //
 //   bash scripts/fuzz 60           (every target), or by hand:
@@ -98,6 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     } catch (const EReadError&) {
         CheckEmpty(*Form);
         return 0;
+    }
+
+    // Names a program gives: whatever SetName takes must store and read
+    // back, so the words of the input are tried as new names.
+    const QStringList Words = Text.split(QLatin1Char(' '));
+    for (int I = 0; I < Form->ComponentCount() && I < Words.size(); ++I) {
+        try {
+            Form->Components(I)->SetName(Words[I]);
+        } catch (const EComponentError&) {
+        }
     }
 
     const QString Stored = WriteComponents(*Form);

@@ -31,6 +31,23 @@ TPathParts SplitPath(const QString& Path, QChar Separator)
 
 }  // namespace
 
+QString VisibleFileName(const QString& Name)
+{
+    // A file name on Linux may hold any character but "/" and NUL; a line
+    // break would start a second line the label has no room for.
+    QString Shown = Name;
+    for (QChar& C : Shown) {
+        const char16_t Code = C.unicode();
+        if (Code < 0x20)
+            C = QChar(char16_t(0x2400 + Code));  // the Control Pictures block
+        else if (Code == 0x7F)
+            C = QChar(char16_t(0x2421));
+        else if (Code >= 0x80 && Code < 0xA0)
+            C = QChar(char16_t(0xFFFD));  // C1 controls have no pictures
+    }
+    return Shown;
+}
+
 void DropFirstFolder(QString& Folder, QChar Separator)
 {
     if (Folder == QString(Separator)) {
@@ -175,7 +192,7 @@ QString TFileNameLabel::ShownFileName(const TCanvas& Canvas) const
     if (FLastFit.FileName != FFileName || FLastFit.Width != Width() || !(FLastFit.Font == Canvas.Font().Handle())
         || FLastFit.PixelRatio != PixelRatio) {
         FLastFit = {FFileName, Width(), Canvas.Font().Handle(), PixelRatio,
-                    FitFileName(FFileName, [&Canvas](const QString& S) { return Canvas.TextWidth(S); }, Width(),
+                    FitFileName(VisibleFileName(FFileName), [&Canvas](const QString& S) { return Canvas.TextWidth(S); }, Width(),
                                 QLatin1Char('/'))};
     }
     return FLastFit.Text;

@@ -25,6 +25,10 @@ void DropFirstFolder(QString& Folder, QChar Separator);
 // taken out of a text: the shortenings are bisected, not all measured.
 QString FitFileName(const QString& Path, const TTextMeasure& Width, int MaxWidth, QChar Separator);
 
+// Name with each control character as a visible symbol of its own (a line
+// break as U+240A), so the name shows on one line.
+QString VisibleFileName(const QString& Name);
+
 class TFileNameLabel : public TCustomLabel {
     LP_CLASS_NAME(TFileNameLabel)
 public:

@@ -207,9 +207,10 @@ void TGradientLabel::MeasureCaption(TRect& R)
 
 namespace {
 
-// DrawGradientText through the given mask and work bitmaps.
+// DrawGradientText through the given mask and work bitmaps, for the Part of
+// the text cell (in the cell's own coordinates) that Pattern covers.
 void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
-                             TBitmap& Work);
+                             TBitmap& Work, const TRect& Part);
 
 }  // namespace
 
@@ -239,26 +240,38 @@ void TGradientLabel::Paint()
         Surface.TextOut(X + Shift.X, Y + Shift.Y, Text);
     }
     // The bands span the caption, not the control, whatever the alignment.
+    // The bitmaps hold only the part of the caption the canvas shows: a
+    // caption far wider than its window costs what the window shows.
+    const TRect Shown = Surface.VisibleRect();
+    const auto Cut = [](int64_t Value, int64_t Low, int64_t High) {
+        return static_cast<int>(std::clamp(Value, Low, High));
+    };
+    const TRect Part = Rect(Cut(int64_t{Shown.Left} - X, 0, Extent.cx), Cut(int64_t{Shown.Top} - Y, 0, Extent.cy),
+                            Cut(int64_t{Shown.Right} - X, 0, Extent.cx), Cut(int64_t{Shown.Bottom} - Y, 0, Extent.cy));
+    if (Part.IsEmpty())
+        return;
     if (!FScratch)
         FScratch = std::make_unique<TScratch>();
     TBitmap& Pattern = FScratch->Pattern;
     Pattern.SetScale(Surface.Scale());
-    Pattern.SetSize(Extent.cx, Extent.cy);
+    Pattern.SetSize(Part.Width(), Part.Height());
+    Pattern.Canvas().SetOrigin({Part.Left, Part.Top});
     DrawGradient(Pattern.Canvas(), Extent.cx, Extent.cy);
-    DrawGradientTextThrough(Surface, X, Y, Text, Pattern, FScratch->Mask, FScratch->Work);
+    DrawGradientTextThrough(Surface, X, Y, Text, Pattern, FScratch->Mask, FScratch->Work, Part);
 }
 
 void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern)
 {
     TBitmap Mask;
     TBitmap Work;
-    DrawGradientTextThrough(Canvas, X, Y, Text, Pattern, Mask, Work);
+    const TSize Extent = Canvas.TextExtent(Text);
+    DrawGradientTextThrough(Canvas, X, Y, Text, Pattern, Mask, Work, Rect(0, 0, Extent.cx, Extent.cy));
 }
 
 namespace {
 
 void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
-                             TBitmap& Work)
+                             TBitmap& Work, const TRect& Part)
 {
     // Black glyphs on white: the brush of a fresh canvas is solid white. The
     // mask becomes one-bit after the text is in: unsmoothed glyphs are pure
@@ -269,26 +282,27 @@ void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text,
     Mask.SetScale(Canvas.Scale());
     Mask.Canvas().SetFont(Canvas.Font());
     Mask.Canvas().Font().SetColor(clBlack);
-    // Measured in the caller's canvas: the same font, the same measuring
-    // device, and the caption's width is likely kept there already.
-    const TSize Extent = Canvas.TextExtent(Text);
-    Mask.SetSize(Extent.cx, Extent.cy);
+    // The bitmaps hold Part of the text cell, their canvases drawing in the
+    // cell's coordinates.
+    Mask.SetSize(Part.Width(), Part.Height());
+    Mask.Canvas().SetOrigin({Part.Left, Part.Top});
     Mask.Canvas().TextOut(0, 0, Text);
     Mask.SetMonochrome(true);
 
     // ((background XOR pattern) AND mask) XOR pattern: the pattern inside the
     // glyphs, the background untouched outside them.
-    const TRect Cell = Rect(0, 0, Extent.cx, Extent.cy);
-    const TRect Target = Rect(X, Y, X + Extent.cx, Y + Extent.cy);
+    const TRect& Cell = Part;
+    const TRect Target = Rect(X + Part.Left, Y + Part.Top, X + Part.Right, Y + Part.Bottom);
     Work.SetScale(Canvas.Scale());
-    Work.SetSize(Extent.cx, Extent.cy);
+    Work.SetSize(Part.Width(), Part.Height());
     TCanvas& Surface = Work.Canvas();
+    Surface.SetOrigin({Part.Left, Part.Top});
     Surface.SetCopyMode(cmSrcCopy);
     Surface.CopyRect(Cell, Canvas, Target);
     Surface.SetCopyMode(cmSrcInvert);
     Surface.StretchDraw(Cell, Pattern);
     Surface.SetCopyMode(cmSrcAnd);
-    Surface.Draw(0, 0, Mask);
+    Surface.Draw(Part.Left, Part.Top, Mask);
     Surface.SetCopyMode(cmSrcInvert);
     Surface.StretchDraw(Cell, Pattern);
 

@@ -22,13 +22,21 @@ void TBitmap::SetSize(int AWidth, int AHeight)
                  QImage::Format_ARGB32_Premultiplied);
     Sized.setDevicePixelRatio(FScale);
     Sized.fill(Qt::white);
-    if (!FImage.isNull()) {
+    // An empty image has no paint engine: a painter on it only warns.
+    if (!FImage.isNull() && !Sized.isNull()) {
         QPainter P(&Sized);
         P.setCompositionMode(QPainter::CompositionMode_Source);
         P.drawImage(0, 0, FImage);
     }
     FImage = std::move(Sized);
-    FCanvas.Attach(&FImage, FMonochrome);
+    AttachCanvas();
+}
+
+void TBitmap::AttachCanvas()
+{
+    // A bitmap without pixels gives a canvas that measures and draws
+    // nothing, rather than one whose painters Qt refuses.
+    FCanvas.Attach(FImage.isNull() ? nullptr : &FImage, FMonochrome);
 }
 
 void TBitmap::SetMonochrome(bool Value)
@@ -36,7 +44,7 @@ void TBitmap::SetMonochrome(bool Value)
     if (Value == FMonochrome)
         return;
     FMonochrome = Value;
-    FCanvas.Attach(FImage.isNull() ? nullptr : &FImage, FMonochrome);
+    AttachCanvas();
     if (FMonochrome)
         SnapToMonochrome(FImage);
 }
@@ -53,7 +61,7 @@ void TBitmap::SetScale(int Value)
     // Each old logical pixel becomes a block of the new scale.
     FImage = FImage.scaled(Logical * FScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     FImage.setDevicePixelRatio(FScale);
-    FCanvas.Attach(&FImage, FMonochrome);
+    AttachCanvas();
 }
 
 void TBitmap::SetImage(const QImage& Image)
@@ -61,7 +69,7 @@ void TBitmap::SetImage(const QImage& Image)
     FImage = Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     FScale = DeviceScale(Image.devicePixelRatio());
     FImage.setDevicePixelRatio(FScale);
-    FCanvas.Attach(&FImage, FMonochrome);
+    AttachCanvas();
 }
 
 void TBitmap::Assign(const TPersistent* Source)

@@ -36,6 +36,8 @@ public:
     void Assign(const TPersistent* Source) override;
 
 private:
+    void AttachCanvas();
+
     QImage FImage;
     bool FMonochrome = false;
     int FScale = 1;

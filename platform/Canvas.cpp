@@ -23,6 +23,11 @@ const QPaintDevice* MeasuringDevice()
 // computed from them overflows.
 constexpr int64_t Limit = int64_t{1} << 29;
 
+// A coordinate of the image's own held far beyond any image, where no width
+// or offset computed from it overflows; a rectangle keeps its overlap with
+// the image.
+int Held(int64_t Value) { return static_cast<int>(std::clamp<int64_t>(Value, -Limit, Limit)); }
+
 // Logical R in device pixels at Scale, held where widths and offsets cannot
 // overflow.
 QRect ScaledRect(const TRect& R, int Scale)
@@ -36,14 +41,17 @@ QRect ScaledRect(const TRect& R, int Scale)
 // arithmetic held in range for points far outside.
 QRect PolygonBounds(const TPoint* Points, int Count, int Margin)
 {
-    int64_t Left = Limit, Top = Limit, Right = -Limit, Bottom = -Limit;
+    int64_t Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
     for (int I = 0; I < Count; ++I) {
         Left = std::min<int64_t>(Left, Points[I].X);
         Right = std::max<int64_t>(Right, Points[I].X);
         Top = std::min<int64_t>(Top, Points[I].Y);
         Bottom = std::max<int64_t>(Bottom, Points[I].Y);
     }
-    auto Held = [](int64_t Value) { return static_cast<int>(std::clamp<int64_t>(Value, -Limit, Limit)); };
+    // Drawing coordinates, not the image's own: held only within an int.
+    auto Held = [](int64_t Value) {
+        return static_cast<int>(std::clamp<int64_t>(Value, INT_MIN + 1, INT_MAX - 1));
+    };
     return QRect(QPoint(Held(Left - Margin), Held(Top - Margin)), QPoint(Held(Right + Margin), Held(Bottom + Margin)));
 }
 
@@ -115,6 +123,24 @@ void TCanvas::BeginPainter(QPainter& Painter) const
     const qreal Ratio = FImage->devicePixelRatio();
     if (Ratio != FScale)
         Painter.scale(FScale / Ratio, FScale / Ratio);
+    Painter.translate(-FOrigin.X, -FOrigin.Y);
+}
+
+int TCanvas::LocalX(int X) const { return Held(int64_t{X} - FOrigin.X); }
+int TCanvas::LocalY(int Y) const { return Held(int64_t{Y} - FOrigin.Y); }
+
+TRect TCanvas::VisibleRect() const
+{
+    if (!FImage)
+        return {};
+    const auto Edge = [](int64_t Value) { return static_cast<int>(std::min<int64_t>(Value, INT_MAX)); };
+    return {FOrigin.X, FOrigin.Y, Edge(int64_t{FOrigin.X} + (FImage->width() + FScale - 1) / FScale),
+            Edge(int64_t{FOrigin.Y} + (FImage->height() + FScale - 1) / FScale)};
+}
+
+TRect TCanvas::Local(const TRect& R) const
+{
+    return {LocalX(R.Left), LocalY(R.Top), LocalX(R.Right), LocalY(R.Bottom)};
 }
 
 bool TCanvas::FillDeviceRect(const TRect& R, uint32_t Pixel)
@@ -140,7 +166,8 @@ void TCanvas::PaintInBlocks(const QRect& Bounds, const std::function<void(QPaint
     // clear layer; every pixel it set becomes a block. Shapes keep the
     // pixel-exact outlines the labels are designed on (LED segments one pixel
     // apart stay apart).
-    const QRect Logical(0, 0, (FImage->width() + FScale - 1) / FScale, (FImage->height() + FScale - 1) / FScale);
+    const QRect Logical(FOrigin.X, FOrigin.Y, (FImage->width() + FScale - 1) / FScale,
+                        (FImage->height() + FScale - 1) / FScale);
     const QRect Area = Bounds.intersected(Logical);
     if (Area.isEmpty())
         return;
@@ -154,8 +181,8 @@ void TCanvas::PaintInBlocks(const QRect& Bounds, const std::function<void(QPaint
         const auto* Line = reinterpret_cast<const QRgb*>(Layer.constScanLine(Y));
         for (int X = 0; X < Layer.width(); ++X)
             if (qAlpha(Line[X]) != 0) {
-                const int LX = Area.left() + X;
-                const int LY = Area.top() + Y;
+                const int LX = Area.left() - FOrigin.X + X;
+                const int LY = Area.top() - FOrigin.Y + Y;
                 FillDeviceRect(Rect(LX, LY, LX + 1, LY + 1), Line[X]);
             }
     }
@@ -177,7 +204,7 @@ void TCanvas::FillRect(const TRect& R)
 {
     if (!FImage || FBrush.Style == TBrushStyle::bsClear)
         return;
-    if (FillDeviceRect(R, PixelOf(FBrush.Color)))
+    if (FillDeviceRect(Local(R), PixelOf(FBrush.Color)))
         AfterDraw();
 }
 
@@ -198,53 +225,83 @@ void TCanvas::LineTo(int X, int Y)
         };
         if (FScale == 1) {
             QPainter P(FImage);
+            P.translate(-FOrigin.X, -FOrigin.Y);
             Draw(P);
         } else {
-            const QRect Bounds = QRect(QPoint(std::min(From.X, X), std::min(From.Y, Y)),
-                                       QPoint(std::max(From.X, X), std::max(From.Y, Y)))
-                                     .adjusted(-FPen.Width, -FPen.Width, FPen.Width, FPen.Width);
-            PaintInBlocks(Bounds, Draw);
+            const TPoint Ends[2] = {From, {X, Y}};
+            PaintInBlocks(PolygonBounds(Ends, 2, FPen.Width), Draw);
         }
         AfterDraw();
         return;
     }
-    // Bresenham from the start pixel up to, not including, the end pixel.
-    const uint32_t Pixel = PixelOf(FPen.Color);
-    int X0 = From.X;
-    int Y0 = From.Y;
-    const int DX = std::abs(X - X0);
-    const int DY = -std::abs(Y - Y0);
-    const int SX = X0 < X ? 1 : -1;
-    const int SY = Y0 < Y ? 1 : -1;
-    int Err = DX + DY;
-    // The image's bits fetched once: a call per pixel costs more than the
-    // pixel store.
+    LinePixels(From, FPenPos, PixelOf(FPen.Color));
+    AfterDraw();
+}
+
+void TCanvas::LinePixels(TPoint From, TPoint To, uint32_t Pixel)
+{
+    // Bresenham's pixels from the start up to, not including, the end, in
+    // closed form: the pixel at step I along the longer axis lies on the
+    // shorter one at (2 * Short * I + Long) div (2 * Long). Only the steps
+    // inside the image are visited, so a line reaching far outside costs
+    // what its visible part costs; the arithmetic is wide enough for any
+    // pair of ints.
+    const int64_t FromX = int64_t{From.X} - FOrigin.X;
+    const int64_t FromY = int64_t{From.Y} - FOrigin.Y;
+    const int64_t DX = int64_t{To.X} - From.X;
+    const int64_t DY = int64_t{To.Y} - From.Y;
+    const bool AlongX = std::abs(DX) >= std::abs(DY);
+    const int64_t Long = AlongX ? std::abs(DX) : std::abs(DY);
+    const int64_t Short = AlongX ? std::abs(DY) : std::abs(DX);
+    if (Long == 0)
+        return;
+    const int64_t LongStart = AlongX ? FromX : FromY;
+    const int64_t ShortStart = AlongX ? FromY : FromX;
+    const int LongStep = (AlongX ? DX : DY) > 0 ? 1 : -1;
+    const int ShortStep = (AlongX ? DY : DX) > 0 ? 1 : -1;
+    const int64_t Width = (int64_t{FImage->width()} + FScale - 1) / FScale;
+    const int64_t Height = (int64_t{FImage->height()} + FScale - 1) / FScale;
+    const int64_t LongSize = AlongX ? Width : Height;
+    const int64_t ShortSize = AlongX ? Height : Width;
+    // The steps whose long coordinate lies in [0, LongSize).
+    int64_t First = LongStep > 0 ? -LongStart : LongStart - (LongSize - 1);
+    int64_t Last = LongStep > 0 ? LongSize - 1 - LongStart : LongStart;
+    First = std::max<int64_t>(First, 0);
+    Last = std::min<int64_t>(Last, Long - 1);
+    if (First > Last)
+        return;
+    const __int128 Numerator = __int128{2} * Short * First + Long;
+    int64_t Offset = static_cast<int64_t>(Numerator / (2 * Long));
+    int64_t Rest = static_cast<int64_t>(Numerator % (2 * Long));
     uchar* Bits = FImage->bits();
     const qsizetype Stride = FImage->bytesPerLine();
-    const int Width = FImage->width();
-    const int Height = FImage->height();
-    while (X0 != X || Y0 != Y) {
-        if (FScale > 1)
-            FillDeviceRect(Rect(X0, Y0, X0 + 1, Y0 + 1), Pixel);
-        else if (X0 >= 0 && X0 < Width && Y0 >= 0 && Y0 < Height)
-            reinterpret_cast<QRgb*>(Bits + Y0 * Stride)[X0] = Pixel;
-        const int E2 = 2 * Err;
-        if (E2 >= DY) {
-            Err += DY;
-            X0 += SX;
+    for (int64_t I = First; I <= Last; ++I) {
+        const int64_t L = LongStart + LongStep * I;
+        const int64_t S = ShortStart + ShortStep * Offset;
+        if (S >= 0 && S < ShortSize) {
+            const int X = static_cast<int>(AlongX ? L : S);
+            const int Y = static_cast<int>(AlongX ? S : L);
+            if (FScale > 1)
+                FillDeviceRect(Rect(X, Y, X + 1, Y + 1), Pixel);
+            else
+                reinterpret_cast<QRgb*>(Bits + Y * Stride)[X] = Pixel;
         }
-        if (E2 <= DX) {
-            Err += DX;
-            Y0 += SY;
+        Rest += 2 * Short;
+        if (Rest >= 2 * Long) {
+            Rest -= 2 * Long;
+            ++Offset;
         }
     }
-    AfterDraw();
 }
 
 void TCanvas::Polygon(const TPoint* Points, int Count)
 {
     if (!FImage || Count <= 0)
         return;
+    // A one-pixel outline is the line drawing's own pixels of every edge,
+    // laid over the fill below; a wider pen is Qt's stroke.
+    const bool Outline = FPen.Style == TPenStyle::psSolid;
+    const bool ThinOutline = Outline && FPen.Width <= 1;
     QPolygon Shape;
     Shape.reserve(Count);
     for (int I = 0; I < Count; ++I)
@@ -252,19 +309,27 @@ void TCanvas::Polygon(const TPoint* Points, int Count)
     auto Draw = [&](QPainter& P) {
         P.setRenderHint(QPainter::Antialiasing, false);
         P.setBrush(FBrush.Style == TBrushStyle::bsSolid ? QBrush(ToQColor(FBrush.Color)) : QBrush(Qt::NoBrush));
-        if (FPen.Style == TPenStyle::psSolid) {
-            QPen Pen(ToQColor(FPen.Color), FPen.Width > 1 ? FPen.Width : 0);
-            P.setPen(Pen);
-        } else {
+        if (Outline && !ThinOutline)
+            P.setPen(QPen(ToQColor(FPen.Color), FPen.Width));
+        else
             P.setPen(Qt::NoPen);
-        }
         P.drawPolygon(Shape, Qt::OddEvenFill);
     };
-    if (FScale == 1) {
-        QPainter P(FImage);
-        Draw(P);
-    } else {
-        PaintInBlocks(PolygonBounds(Points, Count, std::max(1, FPen.Width)), Draw);
+    if (FBrush.Style == TBrushStyle::bsSolid || (Outline && !ThinOutline)) {
+        if (FScale == 1) {
+            QPainter P(FImage);
+            P.translate(-FOrigin.X, -FOrigin.Y);
+            Draw(P);
+        } else {
+            PaintInBlocks(PolygonBounds(Points, Count, std::max(1, FPen.Width)), Draw);
+        }
+    }
+    if (ThinOutline) {
+        // Each edge leaves out its end, which is the next edge's start, so
+        // every vertex is painted, the closing one included.
+        const uint32_t Pixel = PixelOf(FPen.Color);
+        for (int I = 0; I < Count; ++I)
+            LinePixels(Points[I], Points[(I + 1) % Count], Pixel);
     }
     AfterDraw();
 }
@@ -297,8 +362,12 @@ TSize TCanvas::TextExtent(const QString& Text) const { return {TextWidth(Text), 
 void TCanvas::TextOut(int X, int Y, const QString& Text)
 {
     const TSize Extent = TextExtent(Text);
-    FillRect(Rect(X, Y, X + Extent.cx, Y + Extent.cy));
-    FPenPos = {X + Extent.cx, Y};
+    // A cell reaching past the largest int ends there.
+    const auto Past = [](int From, int Size) {
+        return static_cast<int>(std::min<int64_t>(int64_t{From} + Size, INT_MAX));
+    };
+    FillRect(Rect(X, Y, Past(X, Extent.cx), Past(Y, Extent.cy)));
+    FPenPos = {Past(X, Extent.cx), Y};
     if (!FImage || Text.isEmpty())
         return;
     QPainter P;
@@ -322,6 +391,10 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
     const QRect Wanted = ScaledRect(SourceRect, SourceScale);
     const QRect Target = ScaledRect(Dest, FScale);
     const QSize Size = Target.size();
+    // Nothing of the target shows: no piece is cut or stretched for it.
+    const QRect Area = Target.intersected(FImage->rect());
+    if (Area.isEmpty())
+        return;
     QImage Piece;
     const QImage* Pixels = &Source;
     QPoint Origin = Wanted.topLeft();
@@ -337,7 +410,6 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
     }
     if (Pixels->isNull())
         return;  // too large to stretch
-    const QRect Area = Target.intersected(FImage->rect());
     // One pixel loop per mode, its bounds in locals the pixel stores cannot
     // alias: a choice or a reload inside the loop costs more than the raster
     // operation itself.
@@ -367,7 +439,7 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
 void TCanvas::CopyRect(const TRect& Dest, const TCanvas& Source, const TRect& SourceRect)
 {
     if (Source.FImage)
-        CopyImage(Dest, *Source.FImage, SourceRect);
+        CopyImage(Local(Dest), *Source.FImage, Source.Local(SourceRect));
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
@@ -378,14 +450,14 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
 void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Bitmap)
 {
     if (!Bitmap.Empty())
-        CopyImage(Dest, Bitmap.Image(), Rect(0, 0, Bitmap.Width(), Bitmap.Height()));
+        CopyImage(Local(Dest), Bitmap.Image(), Rect(0, 0, Bitmap.Width(), Bitmap.Height()));
 }
 
 TColor TCanvas::Pixel(int X, int Y) const
 {
     // The top-left device pixel of the logical pixel's block.
-    const int64_t DX = int64_t{X} * FScale;
-    const int64_t DY = int64_t{Y} * FScale;
+    const int64_t DX = (int64_t{X} - FOrigin.X) * FScale;
+    const int64_t DY = (int64_t{Y} - FOrigin.Y) * FScale;
     if (!FImage || DX < 0 || DY < 0 || DX >= FImage->width() || DY >= FImage->height())
         return clNone;
     const QRgb P = qUnpremultiply(FImage->pixel(static_cast<int>(DX), static_cast<int>(DY)));
@@ -396,6 +468,8 @@ void TCanvas::SetPixel(int X, int Y, TColor Color)
 {
     if (!FImage)
         return;
+    X = LocalX(X);
+    Y = LocalY(Y);
     if (FScale > 1) {
         if (FillDeviceRect(Rect(X, Y, X + 1, Y + 1), PixelOf(Color)))
             AfterDraw();

@@ -75,6 +75,13 @@ public:
     void Attach(QImage* Image, bool Monochrome = false);
     void Detach();
     QImage* Image() const { return FImage; }
+    // The point of the drawing coordinates the image's top-left pixel shows:
+    // a canvas over part of a control draws exactly the pixels of that part
+    // of a canvas over the whole. Kept across Attach and Detach.
+    TPoint Origin() const { return FOrigin; }
+    void SetOrigin(TPoint Value) { FOrigin = Value; }
+    // The drawing coordinates the image shows; empty without an image.
+    TRect VisibleRect() const;
     bool HandleAllocated() const { return FImage != nullptr; }
     int Scale() const { return FScale; }
 
@@ -111,6 +118,10 @@ private:
     uint32_t PixelOf(TColor Color) const;
     void BeginPainter(QPainter& Painter) const;
     bool FillDeviceRect(const TRect& R, uint32_t Pixel);
+    void LinePixels(TPoint From, TPoint To, uint32_t Pixel);
+    int LocalX(int X) const;
+    int LocalY(int Y) const;
+    TRect Local(const TRect& R) const;
     void PaintInBlocks(const QRect& Bounds, const std::function<void(QPainter&)>& Draw);
 
     TFont FFont;
@@ -118,6 +129,7 @@ private:
     TPen FPen;
     TCopyMode FCopyMode = cmSrcCopy;
     TPoint FPenPos;
+    TPoint FOrigin;
     QImage* FImage = nullptr;
     bool FMonochrome = false;
     int FScale = 1;

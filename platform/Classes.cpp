@@ -101,6 +101,13 @@ int32_t StrToInt(const QString& S)
     return static_cast<int32_t>(Value);
 }
 
+bool IsValidIdent(QStringView S)
+{
+    if (S.isEmpty() || !(S.front().isLetter() || S.front() == QLatin1Char('_')))
+        return false;
+    return std::all_of(S.begin(), S.end(), [](QChar C) { return C.isLetterOrNumber() || C == QLatin1Char('_'); });
+}
+
 int32_t MulDiv(int32_t Number, int32_t Numerator, int32_t Denominator)
 {
     if (Denominator == 0)
@@ -198,6 +205,21 @@ TComponent::~TComponent()
 
 void TComponent::SetName(const QString& Value)
 {
+    if (Value == FName)
+        return;
+    // Checked here, where the name is given, so the writer never stores a
+    // form the reader refuses.
+    if (!Value.isEmpty() && !IsValidIdent(Value))
+        throw EComponentError(QStringLiteral("Component name '%1' is not an identifier").arg(Value));
+    // A component being read takes the name its form text gives: the reader
+    // refuses a name taken inside the form itself, with the line, and a
+    // form read twice under one owner is two forms of one name.
+    if (FOwner && !IsReading()) {
+        const TComponent* Other = FOwner->FindComponent(Value);
+        if (Other && Other != this)
+            throw EComponentError(
+                QStringLiteral("Component name '%1' is taken by another component of its owner").arg(Value));
+    }
     FName = Value;
 }
 

@@ -78,6 +78,9 @@ int32_t StrToInt(const QString& S);
 // Denominator, halves rounded away from zero. A zero divisor or a quotient
 // that does not fit in 32 bits gives -1.
 int32_t MulDiv(int32_t Number, int32_t Numerator, int32_t Denominator);
+// A letter or "_", then letters, digits and "_": what a form text reads as a
+// name.
+bool IsValidIdent(QStringView S);
 
 // ------------------------------------------------------------- persistent
 
@@ -119,6 +122,10 @@ public:
     QString ClassName() const override { return QStringLiteral("TComponent"); }
 
     const QString& Name() const { return FName; }
+    // A name is empty or an identifier (a letter or "_", then letters,
+    // digits and "_"), and no other component of the owner has it in any
+    // case (the form reader checks the names of a form it reads itself);
+    // otherwise EComponentError quotes the name and says which.
     void SetName(const QString& Value);
     TComponent* Owner() const { return FOwner; }
 

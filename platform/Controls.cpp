@@ -84,9 +84,15 @@ public:
     TGraphicControl* Control() const { return FControl; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* Event) override
     {
         if (!FControl)
+            return;
+        // Only what the event exposes is painted, into an image of that
+        // size whose canvas origin is the exposed corner: time and memory
+        // follow what is visible, not the control's size.
+        const QRect Exposed = Event->rect().intersected(rect());
+        if (Exposed.isEmpty())
             return;
         // At the ratio of the surface actually painted (the screen's backing
         // store, or a grab's pixmap), so each logical pixel gets its own
@@ -98,16 +104,24 @@ protected:
         // Kept from paint to paint: a large image made afresh each time may
         // come as newly mapped memory, whose page faults cost more than the
         // painting.
-        if (FImage.size() != size() * Scale)
-            FImage = QImage(size() * Scale, QImage::Format_ARGB32_Premultiplied);
-        FImage.setDevicePixelRatio(Scale);
-        FImage.fill(Qt::transparent);
-        SafeCall([&] { FControl->PaintOn(FImage); });
+        // A smaller area paints into the top-left of the kept image; only a
+        // large image kept for a much smaller area is let go, so a label
+        // painted now whole, now in part, keeps one image.
+        const QSize Needed = Exposed.size() * Scale;
+        const qint64 Kept = qint64(FImage.width()) * FImage.height();
+        if (FImage.width() < Needed.width() || FImage.height() < Needed.height()
+            || (Kept > (qint64(1) << 22) && Kept > 4 * qint64(Needed.width()) * Needed.height()))
+            FImage = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
+        QImage Area(FImage.bits(), Needed.width(), Needed.height(), FImage.bytesPerLine(),
+                    QImage::Format_ARGB32_Premultiplied);
+        Area.setDevicePixelRatio(Scale);
+        Area.fill(Qt::transparent);
+        SafeCall([&] { FControl->PaintOn(Area, {Exposed.left(), Exposed.top()}); });
         // Scaling down without smoothing would drop whole rows and columns,
         // and with them one-pixel lines and glyph stems.
         if (Scale != SurfaceRatio)
             Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        Painter.drawImage(0, 0, FImage);
+        Painter.drawImage(Exposed.topLeft(), Area);
     }
     void mousePressEvent(QMouseEvent* Event) override
     {
@@ -609,7 +623,7 @@ void TGraphicControl::HostDestroyed()
         delete this;
 }
 
-void TGraphicControl::PaintOn(QImage& Target)
+void TGraphicControl::PaintOn(QImage& Target, TPoint Origin)
 {
     const qreal Ratio = Target.devicePixelRatio();
     const int Scale = DeviceScale(Ratio);
@@ -623,7 +637,7 @@ void TGraphicControl::PaintOn(QImage& Target)
         Up.setCompositionMode(QPainter::CompositionMode_Source);
         Up.drawImage(QRectF(QPointF(0, 0), Whole.deviceIndependentSize()), Target);
         Up.end();
-        PaintOn(Whole);
+        PaintOn(Whole, Origin);
         QPainter Down(&Target);
         Down.setCompositionMode(QPainter::CompositionMode_Source);
         Down.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -631,13 +645,16 @@ void TGraphicControl::PaintOn(QImage& Target)
         return;
     }
     FCanvas.Attach(&Target);
+    FCanvas.SetOrigin(Origin);
     try {
         Paint();
     } catch (...) {
         FCanvas.Detach();
+        FCanvas.SetOrigin({});
         throw;
     }
     FCanvas.Detach();
+    FCanvas.SetOrigin({});
 }
 
 TGraphicControl* HostedControl(const QObject* Widget)

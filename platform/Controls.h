@@ -283,9 +283,12 @@ public:
 
     TCanvas& Canvas() { return FCanvas; }
 
-    // Paints the control into Target (the control's size) through its canvas;
-    // the host widget's paint event and the tests use the same path.
-    void PaintOn(QImage& Target);
+    // Paints the control into Target through its canvas; Target shows the
+    // part of the control whose top-left corner is Origin (the whole control
+    // when Target has its size and Origin is 0, 0), with exactly the pixels
+    // that part has in a paint of the whole. The host widget's paint event
+    // and the tests use the same path.
+    void PaintOn(QImage& Target, TPoint Origin = {});
 
 protected:
     virtual void Paint() {}

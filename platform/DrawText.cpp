@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace lp {
@@ -50,7 +51,9 @@ int LineWidth(const QFontMetrics& Metrics, const QString& Text, int TabWidth)
     return X;
 }
 
-// Greedy breaking between words; a word wider than the line stays whole.
+// Greedy breaking between words; a word wider than the line stays whole. A
+// line ends after the last word whose line, measured whole, is at most
+// MaxWidth, and always holds at least one word.
 void BreakParagraph(const QFontMetrics& Metrics, const QString& Text, const std::vector<int>& Accels,
                     int MaxWidth, int TabWidth, std::vector<TextLine>& Lines)
 {
@@ -67,23 +70,61 @@ void BreakParagraph(const QFontMetrics& Metrics, const QString& Text, const std:
         Lines.push_back({});
         return;
     }
+    const auto Whole = [&](int From, int To) { return LineWidth(Metrics, Text.mid(From, To - From), TabWidth); };
+    // A tab's advance depends on where the line starts, so pieces of a line
+    // with tabs cannot be measured apart.
+    const bool Additive = TabWidth <= 0 || !Text.contains(QLatin1Char('\t'));
+    // Ends[J]: the end of the line's J-th word, found as needed.
+    std::vector<int> Ends;
     int Start = 0;
     while (Start < N) {
-        int Fit = -1;
-        int I = Start;
-        while (I < N) {
-            while (I < N && Text[I] == QLatin1Char(' ') && I == Start)
-                ++I;  // leading blanks of a paragraph belong to its first word
-            int End = I;
-            while (End < N && Text[End] != QLatin1Char(' '))
-                ++End;
-            if (Fit >= 0 && LineWidth(Metrics, Text.mid(Start, End - Start), TabWidth) > MaxWidth)
-                break;
-            Fit = End;
-            I = End;
-            while (I < N && Text[I] == QLatin1Char(' '))
-                ++I;
+        Ends.clear();
+        int Scan = Start;
+        const auto EndAt = [&](size_t J) {
+            while (Ends.size() <= J) {
+                if (Ends.empty()) {
+                    // A leading blank of a paragraph belongs to its first
+                    // word; a second one ends that word empty.
+                    if (Text[Scan] == QLatin1Char(' '))
+                        ++Scan;
+                } else {
+                    while (Scan < N && Text[Scan] == QLatin1Char(' '))
+                        ++Scan;
+                    if (Scan >= N)
+                        break;
+                }
+                while (Scan < N && Text[Scan] != QLatin1Char(' '))
+                    ++Scan;
+                Ends.push_back(Scan);
+            }
+            return J < Ends.size() ? Ends[J] : -1;
+        };
+        const auto Fits = [&](size_t J) { return J == 0 || Whole(Start, Ends[J]) <= MaxWidth; };
+        // The first word that does not fit: estimated by adding the widths
+        // of the words with the blanks before them, each measured once, then
+        // settled by measuring the line whole around the estimate, since
+        // shaping and rounding can make the sum differ by a pixel. Measuring
+        // every candidate line whole instead costs time in the square of the
+        // words on a wide line.
+        size_t Over = 1;
+        if (Additive) {
+            int64_t Sum = 0;
+            int Previous = Start;
+            for (size_t J = 0; EndAt(J) >= 0; ++J) {
+                Sum += Metrics.horizontalAdvance(Text.mid(Previous, Ends[J] - Previous));
+                Previous = Ends[J];
+                Over = J + 1;
+                if (J > 0 && Sum > MaxWidth) {
+                    Over = J;
+                    break;
+                }
+            }
+            while (Over > 1 && !Fits(Over - 1))
+                --Over;
         }
+        while (EndAt(Over) >= 0 && Fits(Over))
+            ++Over;
+        const int Fit = Ends[Over - 1];
         Emit(Start, Fit);
         Start = Fit;
         while (Start < N && Text[Start] == QLatin1Char(' '))

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <QFontMetrics>
 
 namespace lp {
@@ -131,15 +133,19 @@ const QFont& TFont::Handle() const
     // Advances add up exactly, so a caption measured in pieces matches the
     // caption measured whole.
     F.setKerning(false);
+    // FreeType takes pixel sizes up to 0xFFFF; the stored height stays as
+    // given, so a form writes back what it read.
+    constexpr int64_t Largest = 0xFFFF;
+    const int Pixels = static_cast<int>(std::min<int64_t>(std::abs(int64_t{FHeight}), Largest));
     if (FHeight < 0) {
-        F.setPixelSize(-FHeight);
+        F.setPixelSize(Pixels);
     } else if (FHeight > 0) {
         // A positive height is the whole cell: scale the character height so
         // ascent plus descent come to it.
-        F.setPixelSize(FHeight);
+        F.setPixelSize(Pixels);
         const int Cell = QFontMetrics(F).height();
         if (Cell > 0)
-            F.setPixelSize(std::max(1, MulDiv(FHeight, FHeight, Cell)));
+            F.setPixelSize(std::clamp(MulDiv(Pixels, Pixels, Cell), 1, static_cast<int>(Largest)));
     } else {
         F.setPixelSize(13);
     }

@@ -17,6 +17,10 @@ public:
 
     TFormObject ReadRoot()
     {
+        // Editors that save UTF-8 with a byte-order mark leave it as the
+        // first character.
+        if (Peek() == QChar(0xFEFF))
+            ++FPos;
         SkipBlanks();
         TFormObject Root = ReadObject();
         SkipBlanks();
@@ -28,18 +32,22 @@ public:
 private:
     bool AtEnd() const { return FPos >= FText.size(); }
     QChar Peek() const { return AtEnd() ? QChar() : FText[FPos]; }
+    bool AtLineEnd() const { return Peek() == QLatin1Char('\n') || Peek() == QLatin1Char('\r'); }
 
     void SkipBlanks()
     {
         while (!AtEnd()) {
             const QChar C = FText[FPos];
-            if (C == QLatin1Char('\n')) {
+            // A line ends with LF, CR or CR LF, whichever editor saved it.
+            if (C == QLatin1Char('\r') || C == QLatin1Char('\n')) {
                 ++FLine;
                 ++FPos;
+                if (C == QLatin1Char('\r') && Peek() == QLatin1Char('\n'))
+                    ++FPos;
             } else if (C.isSpace()) {
                 ++FPos;
             } else if (C == QLatin1Char('/') && FPos + 1 < FText.size() && FText[FPos + 1] == QLatin1Char('/')) {
-                while (!AtEnd() && FText[FPos] != QLatin1Char('\n'))
+                while (!AtEnd() && !AtLineEnd())
                     ++FPos;
             } else {
                 break;
@@ -75,9 +83,15 @@ private:
         Object.Line = FLine;
         if (ReadIdent("'object'").compare(QLatin1String("object"), Qt::CaseInsensitive) != 0)
             FailAtLine(Object.Line, QStringLiteral("'object' expected"));
-        Object.Name = ReadIdent("component name");
-        Expect(QLatin1Char(':'));
-        Object.ClassName = ReadIdent("class name");
+        // "object Name: TClass", or "object TClass" for a component
+        // without a name.
+        Object.ClassName = ReadIdent("component name");
+        SkipBlanks();
+        if (Peek() == QLatin1Char(':')) {
+            ++FPos;
+            Object.Name = Object.ClassName;
+            Object.ClassName = ReadIdent("class name");
+        }
         for (;;) {
             SkipBlanks();
             if (AtEnd())
@@ -178,6 +192,10 @@ private:
             ++FPos;
         if (FPos == Start || (FPos - Start) > 16)
             FailAtLine(FLine, QStringLiteral("number expected"));
+        // "5abc" is a fault here, not a number followed by a property named
+        // abc whose missing "=" would be reported on a later line.
+        if (IsIdentPart(Peek()) || Peek() == QLatin1Char('.'))
+            FailAtLine(FLine, QStringLiteral("bad number"));
         bool Ok = false;
         const qulonglong Magnitude = FText.mid(Start, FPos - Start).toULongLong(&Ok, Base);
         if (!Ok || Magnitude > 0xFFFFFFFFull)
@@ -200,7 +218,7 @@ private:
             if (C == QLatin1Char('\'')) {
                 ++FPos;
                 for (;;) {
-                    if (AtEnd() || FText[FPos] == QLatin1Char('\n'))
+                    if (AtEnd() || AtLineEnd())
                         FailAtLine(FLine, QStringLiteral("unterminated string"));
                     if (FText[FPos] == QLatin1Char('\'')) {
                         if (FPos + 1 < FText.size() && FText[FPos + 1] == QLatin1Char('\'')) {
@@ -230,8 +248,11 @@ private:
                 const int MarkLine = FLine;
                 SkipBlanks();
                 if (Any && Peek() == QLatin1Char('+')) {
+                    const int PlusLine = FLine;
                     ++FPos;
                     SkipBlanks();
+                    if (Peek() != QLatin1Char('\'') && Peek() != QLatin1Char('#'))
+                        FailAtLine(PlusLine, QStringLiteral("string expected after '+'"));
                     continue;
                 }
                 FPos = Mark;

@@ -97,8 +97,9 @@ void WriteProperties(const TComponent& Owner, const TObject& Object, const QStri
 
 void WriteObject(const TComponent& Root, const TComponent& Component, const QString& Indent, QString& Out)
 {
-    Out += Indent + QStringLiteral("object ") + Component.Name() + QStringLiteral(": ") + Component.ClassName()
-        + QLatin1Char('\n');
+    // A component a program left without a name is stored without one.
+    const QString Named = Component.Name().isEmpty() ? QString() : Component.Name() + QStringLiteral(": ");
+    Out += Indent + QStringLiteral("object ") + Named + Component.ClassName() + QLatin1Char('\n');
     WriteProperties(Component, Component, QString(), Indent + QStringLiteral("  "), Out);
     // Children in creation order: the controls this one parents, and at the
     // top the components that are no control of another's.

@@ -204,10 +204,12 @@ bool GetFileVersionInfo(const QString& File, uint32_t Handle, uint32_t Size, voi
 namespace {
 
 // One node of the block, its lengths already checked: [Begin, End) lies in
-// its parent, the key's terminator and the value lie in [Begin, End).
+// its parent, the key's terminator and the value lie in [Begin, End). A node
+// of a block cut short ends where the bytes do (Cut).
 struct TNode {
     size_t Begin = 0;
     size_t End = 0;
+    bool Cut = false;
     size_t KeyChars = 0;
     size_t ValueBegin = 0;
     size_t ValueBytes = 0;
@@ -222,21 +224,37 @@ uint16_t Read16(const uint8_t* B, size_t At) { return uint16_t(B[At] | B[At + 1]
 // Padding is counted from the block's start, not the node's.
 size_t Align4(size_t At) { return (At + 3) & ~size_t(3); }
 
-bool ReadNode(const uint8_t* B, size_t At, size_t Limit, TNode& N)
+// What reading a node's header and content found.
+enum class TNodeRead {
+    Sound,
+    // The stored length holds, the content does not: the node reads as
+    // empty and its siblings are found by stepping over it.
+    Damaged,
+    // No length to step by: nothing from here to the parent's end counts.
+    Broken,
+};
+
+// A node starting at At inside a parent ending at Limit. LimitIsCut says the
+// parent ends where the block's bytes do rather than where its own length
+// says, so a node reaching past Limit is cut there instead of broken.
+TNodeRead ReadNode(const uint8_t* B, size_t At, size_t Limit, bool LimitIsCut, TNode& N)
 {
     if (At > Limit || Limit - At < NodeHeaderSize)
-        return false;
+        return TNodeRead::Broken;
     const uint16_t Length = Read16(B, At);
     const uint16_t ValueLength = Read16(B, At + 2);
     const uint16_t Type = Read16(B, At + 4);
-    if (Length < NodeHeaderSize || Length > Limit - At || Type > 1)
-        return false;
+    if (Length < NodeHeaderSize || (Length > Limit - At && !LimitIsCut))
+        return TNodeRead::Broken;
     N.Begin = At;
-    N.End = At + Length;
+    N.Cut = Length > Limit - At;
+    N.End = N.Cut ? Limit : At + Length;
+    if (Type > 1)
+        return TNodeRead::Damaged;
     size_t P = At + NodeHeaderSize;
     for (;;) {
         if (N.End - P < 2)
-            return false;
+            return TNodeRead::Damaged;
         if (Read16(B, P) == 0)
             break;
         P += 2;
@@ -246,9 +264,9 @@ bool ReadNode(const uint8_t* B, size_t At, size_t Limit, TNode& N)
     N.ValueLength = ValueLength;
     N.ValueBytes = Type == 1 ? size_t(ValueLength) * 2 : ValueLength;
     if (N.ValueBytes > 0 && (N.ValueBegin > N.End || N.ValueBytes > N.End - N.ValueBegin))
-        return false;
+        return TNodeRead::Damaged;
     N.ChildrenBegin = Align4(N.ValueBegin + N.ValueBytes);
-    return true;
+    return TNodeRead::Sound;
 }
 
 bool KeyIs(const uint8_t* B, const TNode& N, QStringView Key)
@@ -266,9 +284,11 @@ bool FindChild(const uint8_t* B, const TNode& Parent, QStringView Key, TNode& Ch
     // Every child is at least a header long, so the walk always moves on.
     for (size_t At = Parent.ChildrenBegin; At < Parent.End && Parent.End - At >= NodeHeaderSize;
          At = Align4(Child.End)) {
-        if (!ReadNode(B, At, Parent.End, Child))
+        Child = TNode();
+        const TNodeRead Read = ReadNode(B, At, Parent.End, Parent.Cut, Child);
+        if (Read == TNodeRead::Broken)
             return false;
-        if (KeyIs(B, Child, Key))
+        if (Read == TNodeRead::Sound && KeyIs(B, Child, Key))
             return true;
     }
     return false;
@@ -279,7 +299,8 @@ bool FindValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, T
     if (!Block)
         return false;
     const auto* B = static_cast<const uint8_t*>(Block);
-    if (!ReadNode(B, 0, BlockSize, Found))
+    // A block shorter than its stored length is read as far as it goes.
+    if (ReadNode(B, 0, BlockSize, true, Found) != TNodeRead::Sound)
         return false;
     QStringView Path(SubBlock);
     if (Path.startsWith(QLatin1Char('\\')))

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -482,4 +483,21 @@ TEST_F(BevelLabelTest, StoredFormAlwaysHoldsBevelStyleAndSpacing)
     EXPECT_EQ(Read->Spacing(), -7);
     EXPECT_EQ(Read->Style3D(), leRaised);
     EXPECT_EQ(WriteComponents(Copy), Stored);
+}
+
+// A label as wide as an int paints its ends as a narrower one does: the
+// paint of each end costs what that end shows.
+TEST_F(BevelLabelTest, ALabelAsWideAsAnIntPaintsItsEnds)
+{
+    Label->SetAlignment(taLeftJustify);
+    const int H = Label->Height();
+    auto PaintPart = [&](int Width, int Left) {
+        Label->SetWidth(Width);
+        QImage Part(300, H, QImage::Format_ARGB32_Premultiplied);
+        Part.fill(Qt::transparent);
+        Label->PaintOn(Part, {Left, 0});
+        return Part;
+    };
+    EXPECT_TRUE(PaintPart(INT_MAX, 0) == PaintPart(2000, 0)) << "left end";
+    EXPECT_TRUE(PaintPart(INT_MAX, INT_MAX - 300) == PaintPart(2000, 1700)) << "right end";
 }

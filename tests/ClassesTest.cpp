@@ -502,6 +502,50 @@ TEST(ComponentTest, OwnerListsItsComponentsAndFindsThemByName)
               "List index out of bounds (-1)");
 }
 
+// A name the reader would refuse is refused when it is set, so a form the
+// writer stores always reads back.
+TEST(ComponentTest, NamesAreCheckedWhenSet)
+{
+    TComponent Form(nullptr);
+    auto* A = new TComponent(&Form);
+    A->SetName(QStringLiteral("Label1"));
+    auto* B = new TComponent(&Form);
+    B->SetName(QStringLiteral("Edit1"));
+    struct Case {
+        const char* Name;
+        const char* Message;  // nullptr: accepted
+    };
+    const Case Cases[] = {
+        {"has space", "Component name 'has space' is not an identifier"},
+        {"1st", "Component name '1st' is not an identifier"},
+        {"a.b", "Component name 'a.b' is not an identifier"},
+        {"Label1", "Component name 'Label1' is taken by another component of its owner"},
+        {"LABEL1", "Component name 'LABEL1' is taken by another component of its owner"},
+        {"EDIT1", nullptr},
+        {"_Edit_2", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Before = B->Name();
+        const QString Name = QString::fromUtf8(C.Name);
+        if (C.Message) {
+            EXPECT_EQ(MessageOf<EComponentError>([&] { B->SetName(Name); }), C.Message);
+            EXPECT_EQ(B->Name(), Before) << "a refused name leaves the old one";
+        } else {
+            B->SetName(Name);
+            EXPECT_EQ(B->Name(), Name);
+        }
+    }
+    // Two unnamed components of one owner are fine, and names of other
+    // owners do not count.
+    B->SetName(QString());
+    new TComponent(&Form);
+    auto* Nested = new TComponent(A);
+    Nested->SetName(QStringLiteral("Label1"));
+    EXPECT_EQ(Nested->Name(), QStringLiteral("Label1"));
+}
+
 TEST(ComponentTest, DestructionFreesOwnedComponentsLastCreatedFirst)
 {
     Log Events;

@@ -342,6 +342,36 @@ TEST_F(FileNameLabelTest, NameWiderThanTheLabelIsClipped)
     EXPECT_GT(Edge, 0);
 }
 
+// Linux file names may hold line breaks and other control characters: the
+// name stays on one line, each control character shown as a symbol.
+TEST_F(FileNameLabelTest, ControlCharactersShowAsSymbolsOnOneLine)
+{
+    struct Case {
+        const char16_t* Name;
+        const char16_t* Shown;
+    };
+    const Case Cases[] = {
+        {u"/tmp/two\nlines.txt", u"/tmp/two\u240Alines.txt"},
+        {u"/tmp/a\r\n\tb", u"/tmp/a\u240D\u240A\u2409b"},
+        {u"/tmp/\u007F\u0085x", u"/tmp/\u2421\uFFFDx"},
+        {u"/tmp/plain.txt", u"/tmp/plain.txt"},
+    };
+    Label->SetWidth(400);
+    Label->SetHeight(40);
+    for (const Case& C : Cases) {
+        const QString Name = QString::fromUtf16(C.Name);
+        const QString Shown = QString::fromUtf16(C.Shown);
+        SCOPED_TRACE(Shown.toStdString());
+        EXPECT_EQ(VisibleFileName(Name), Shown);
+        Label->SetFileName(Name);
+        EXPECT_EQ(Label->FileName(), Name) << "the name itself is kept";
+        const QImage Image = PaintControl(*Label);
+        EXPECT_EQ(Image, Reference(Shown, DT_LEFT | DT_NOPREFIX));
+        const auto Rows = InkRows(Image, clYellow);
+        EXPECT_LT(Rows.second, Label->Canvas().TextHeight(Shown)) << "one line";
+    }
+}
+
 TEST_F(FileNameLabelTest, AmpersandIsShownAsItself)
 {
     Label->SetFileName(QStringLiteral("/tmp/R&D.txt"));

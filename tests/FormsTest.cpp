@@ -165,6 +165,16 @@ TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
         {"object TestForm: TTestForm\nend\nend\n", "line 3: text after the last 'end'"},
         {"object Other: TForm\nend\n", "line 1: the form is a TTestForm, not a TForm"},
         {"object TestForm: TTestForm\n  Caption = \n", "line 3: value expected"},
+        // Lines end with CR, LF or CR LF, and each counts once.
+        {"object TestForm: TTestForm\r  object A: TRecorder\r    Colour = 3\r  end\rend\r",
+         "line 3: TRecorder has no property Colour"},
+        {"object TestForm: TTestForm\r\n  object A: TRecorder\r\n    Colour = 3\r\n  end\r\nend\r\n",
+         "line 3: TRecorder has no property Colour"},
+        {"object TestForm: TTestForm\r// a note\r  Caption = 'open\rend\r", "line 3: unterminated string"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Value = 5abc\n  end\nend\n", "line 3: bad number"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Value = $1F.2\n  end\nend\n", "line 3: bad number"},
+        {"object TestForm: TTestForm\n  Caption = 'a' +\n  Left = 3\nend\n", "line 2: string expected after '+'"},
+        {"object TestForm: TTestForm\n  Caption = 'a' + 'b' +\nend\n", "line 2: string expected after '+'"},
     };
     QString Deep = QStringLiteral("object TestForm: TTestForm\n");
     for (int I = 0; I < 100000; ++I)
@@ -185,6 +195,26 @@ TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
         }
         EXPECT_EQ(Form->ComponentCount(), 0) << "components of a failed read are freed";
         EXPECT_FALSE(Form->IsReading());
+    }
+}
+
+TEST_F(FormsTest, EveryLineEndAndAByteOrderMarkRead)
+{
+    for (const char* End : {"\n", "\r", "\r\n"}) {
+        for (const bool Mark : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (Mark ? "mark, " : "") << "line end " << int(End[0]) << int(End[1]));
+            const QString Eol = QString::fromLatin1(End);
+            QString Text = QStringLiteral("object TestForm: TTestForm") + Eol + QStringLiteral("// a note") + Eol
+                + QStringLiteral("  object A: TRecorder") + Eol + QStringLiteral("    Value = 7") + Eol
+                + QStringLiteral("  end") + Eol + QStringLiteral("end") + Eol;
+            if (Mark)
+                Text.prepend(QChar(0xFEFF));
+            ReadComponents(*Form, Text);
+            auto* A = dynamic_cast<TRecorder*>(Form->FindComponent(QStringLiteral("A")));
+            ASSERT_NE(A, nullptr);
+            EXPECT_EQ(A->Value(), 7);
+            delete A;
+        }
     }
 }
 
@@ -260,4 +290,22 @@ TEST_F(FormsTest, WriterLeavesOutDefaultsAndReadsBack)
     EXPECT_EQ(Read->Font().Color(), clMaroon);
     EXPECT_TRUE(Read->Transparent());
     EXPECT_FALSE(Read->ParentColor());
+}
+
+// A component a program left without a name is stored as "object TClass",
+// which reads back as a component without a name.
+TEST_F(FormsTest, AComponentWithoutANameStoresAndReadsBack)
+{
+    auto* Unnamed = new TRecorder(Form);
+    Unnamed->SetValue(5);
+    const QString Stored = WriteComponents(*Form);
+    EXPECT_TRUE(Stored.contains(QStringLiteral("  object TRecorder\n"))) << Stored.toStdString();
+    TTestForm Copy(&Owner);
+    ReadComponents(Copy, Stored);
+    ASSERT_EQ(Copy.ComponentCount(), 1);
+    auto* Read = dynamic_cast<TRecorder*>(Copy.Components(0));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_TRUE(Read->Name().isEmpty());
+    EXPECT_EQ(Read->Value(), 5);
+    EXPECT_EQ(WriteComponents(Copy), Stored);
 }

@@ -433,6 +433,20 @@ TEST_F(GradientLabelTest, EmptyCaptionPaintsOnlyTheBackground)
     EXPECT_EQ(CountColor(Image, clWhite), 20 * 10);
 }
 
+// The label keeps its bitmaps between paints; emptied, they have no pixels,
+// and no painter may be begun on them (the suite fails on Qt's warning).
+TEST_F(GradientLabelTest, EmptyingTheCaptionAfterAPaintPaintsOnlyTheBackground)
+{
+    Label->SetCaption(QStringLiteral("Hello"));
+    Label->SetShadow(true);
+    PaintControl(*Label);
+    Label->SetAutoSize(false);
+    Label->SetCaption(QString());
+    Label->SetBounds(0, 0, 20, 10);
+    const QImage Image = PaintControl(*Label);
+    EXPECT_EQ(CountColor(Image, clWhite), 20 * 10);
+}
+
 TEST_F(GradientLabelTest, ShadowFallsInItsDirection)
 {
     struct Case {

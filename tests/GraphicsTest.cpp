@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -345,6 +347,29 @@ TEST(FontTest, HandleFollowsChanges)
     EXPECT_EQ(Font.Handle().family(), QStringLiteral("Liberation Mono"));
 }
 
+TEST(FontTest, ExtremeHeightsAreHeldToWhatTheFontEngineTakes)
+{
+    struct Case {
+        int Height;
+        int PixelSize;
+    };
+    const Case Cases[] = {{INT_MIN, 0xFFFF}, {-INT_MAX, 0xFFFF}, {-0x10000, 0xFFFF}, {-0xFFFF, 0xFFFF}, {-40, 40}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Height);
+        TFont Font;
+        Font.SetHeight(C.Height);
+        EXPECT_EQ(Font.Height(), C.Height) << "the stored height stays as given";
+        EXPECT_EQ(Font.Handle().pixelSize(), C.PixelSize);
+    }
+    for (int Height : {INT_MAX, 0x10000}) {
+        SCOPED_TRACE(Height);
+        TFont Font;
+        Font.SetHeight(Height);
+        EXPECT_GE(Font.Handle().pixelSize(), 1);
+        EXPECT_LE(Font.Handle().pixelSize(), 0xFFFF);
+    }
+}
+
 TEST(FontTest, PositiveHeightIsTheCellHeight)
 {
     for (int Height : {13, 16, 20, 30}) {
@@ -392,6 +417,12 @@ TEST_F(CanvasTest, LineToDrawsTheStartPixelButNotTheEnd)
         {"out to far away", {5, 5}, {50000, 50000}, {{5, 5}, {6, 6}, {7, 7}}},
         {"wholly outside", {-50, -3}, {50, -3}, {}},
         {"wholly below", {0, 100}, {7, 100000}, {}},
+        // Only the steps inside the image are taken, in 64 bits.
+        {"as wide as an int", {INT_MIN, 3}, {INT_MAX, 3},
+         {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}},
+        {"corner to corner of the int range", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
+        {"steep from far above", {4, INT_MIN}, {4, 5}, {{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -406,6 +437,34 @@ TEST_F(CanvasTest, LineToDrawsTheStartPixelButNotTheEnd)
                 EXPECT_EQ(At(X, Y), Expected ? clRed : Back) << "at " << X << "," << Y;
             }
     }
+}
+
+// A canvas over part of a control: drawing coordinates stay the control's,
+// and the image shows the part at the origin, far out as it may be.
+TEST_F(CanvasTest, OriginMovesWhatTheImageShows)
+{
+    Reset(8, 8);
+    const TPoint Origin{INT_MAX - 6, 100};
+    Canvas.SetOrigin(Origin);
+    EXPECT_EQ(Canvas.VisibleRect(), Rect(INT_MAX - 6, 100, INT_MAX, 108));
+    Canvas.Pen().Color = clRed;
+    Canvas.MoveTo(0, 101);
+    Canvas.LineTo(INT_MAX, 101);
+    Canvas.Brush().Color = clBlue;
+    Canvas.FillRect(Rect(INT_MAX - 3, 104, INT_MAX, INT_MAX));
+    Canvas.SetPixel(INT_MAX - 6, 107, clLime);
+    Canvas.SetOrigin({});
+    for (int Y = 0; Y < 8; ++Y)
+        for (int X = 0; X < 8; ++X) {
+            const TColor Expected = (Y == 1 && X < 6) ? clRed
+                                    : (Y >= 4 && X >= 3 && X < 6) ? clBlue
+                                    : (X == 0 && Y == 7) ? clLime
+                                                         : Back;
+            EXPECT_EQ(At(X, Y), Expected) << "at " << X << "," << Y;
+        }
+    // A text cell reaching past the largest int ends there.
+    Canvas.TextOut(INT_MAX - 2, 0, QStringLiteral("Wide"));
+    EXPECT_EQ(Canvas.PenPos(), (TPoint{INT_MAX, 0}));
 }
 
 TEST_F(CanvasTest, ConsecutiveLinesMeetWithoutGaps)
@@ -523,6 +582,32 @@ TEST_F(CanvasTest, PolygonWithClearBrushDrawsOnlyTheOutline)
 }
 
 // ------------------------------------------------------------ bitmap copies
+
+// A kept bitmap follows its size down as well as up, so memory returns
+// after a large one; at no pixels at all its canvas draws nothing and Qt
+// has nothing to warn about.
+TEST(BitmapTest, ShrinksBackAndEmptiesQuietly)
+{
+    TBitmap Bitmap;
+    Bitmap.SetSize(4000, 50);
+    EXPECT_GE(Bitmap.Image().sizeInBytes(), 4000 * 50 * 4);
+    Bitmap.SetSize(10, 5);
+    EXPECT_EQ(Bitmap.Image().sizeInBytes(), 10 * 5 * 4);
+    Bitmap.SetSize(0, 5);
+    EXPECT_TRUE(Bitmap.Empty());
+    EXPECT_EQ(Bitmap.Image().sizeInBytes(), 0);
+    TCanvas& C = Bitmap.Canvas();
+    C.Brush().Color = clRed;
+    C.FillRect(Rect(0, 0, 10, 10));
+    C.TextOut(0, 0, QStringLiteral("x"));
+    C.Polygon({{0, 0}, {5, 0}, {0, 5}});
+    C.MoveTo(0, 0);
+    C.LineTo(5, 5);
+    Bitmap.SetMonochrome(true);
+    Bitmap.SetScale(2);
+    Bitmap.SetSize(3, 3);
+    EXPECT_EQ(Bitmap.Canvas().Pixel(1, 1), clWhite);
+}
 
 // A bitmap whose pixel (X, Y) has a colour of its own.
 void PaintDistinct(TBitmap& Bitmap, int W, int H)
@@ -844,6 +929,65 @@ TEST_F(DrawTextTest, WordBreakFillsLinesGreedily)
         TRect R = Rect(3, 4, 3 + Width, 4 + 5);
         EXPECT_EQ(DrawText(Canvas, QString::fromUtf8(C.Text), R, DT_WORDBREAK | DT_CALCRECT), Height);
         EXPECT_EQ(R, Rect(3, 4, 3 + Widest, 4 + Height));
+    }
+}
+
+// The breaks of a line measured whole at every word, word by word: what the
+// word break gives, however it gets there.
+std::vector<QString> BreaksMeasuredWhole(const QFontMetrics& Metrics, const QString& Text, int MaxWidth)
+{
+    std::vector<QString> Lines;
+    const int N = static_cast<int>(Text.size());
+    int Start = 0;
+    while (Start < N) {
+        int Fit = -1;
+        int I = Start;
+        while (I < N) {
+            if (I == Start && Text[I] == QLatin1Char(' '))
+                ++I;
+            int End = I;
+            while (End < N && Text[End] != QLatin1Char(' '))
+                ++End;
+            if (Fit >= 0 && Metrics.horizontalAdvance(Text.mid(Start, End - Start)) > MaxWidth)
+                break;
+            Fit = End;
+            I = End;
+            while (I < N && Text[I] == QLatin1Char(' '))
+                ++I;
+        }
+        Lines.push_back(Text.mid(Start, Fit - Start));
+        Start = Fit;
+        while (Start < N && Text[Start] == QLatin1Char(' '))
+            ++Start;
+    }
+    return Lines;
+}
+
+TEST_F(DrawTextTest, WordBreakAgreesWithMeasuringEveryLineWhole)
+{
+    std::mt19937 Random(18);
+    const QString Alphabet = QStringLiteral("aefilmrtwWAV.,fi\u00e9\u0301\u05d0\u0627");
+    for (int Round = 0; Round < 60; ++Round) {
+        QString Text;
+        const int Words = 1 + int(Random() % 40);
+        for (int W = 0; W < Words; ++W) {
+            Text += QString(int(Random() % 3 == 0 ? 1 + Random() % 3 : 1), QLatin1Char(' '));
+            for (int L = int(1 + Random() % 9); L > 0; --L)
+                Text += Alphabet[int(Random() % Alphabet.size())];
+        }
+        if (Round % 4 == 0)
+            Text += QStringLiteral("  ");
+        const int Whole = TW(Text);
+        for (int Width = 0; Width <= Whole + 2; Width += 1 + Whole / 25) {
+            SCOPED_TRACE(::testing::Message() << '"' << Text.toStdString() << "\" in " << Width);
+            int Widest = 0;
+            const std::vector<QString> Lines = BreaksMeasuredWhole(Canvas.Metrics(), Text, Width);
+            for (const QString& Line : Lines)
+                Widest = std::max(Widest, TW(Line));
+            TRect R = Rect(0, 0, Width, 5);
+            DrawText(Canvas, Text, R, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
+            EXPECT_EQ(R, Rect(0, 0, Widest, LineHeight() * static_cast<int>(Lines.size())));
+        }
     }
 }
 

@@ -156,6 +156,29 @@ TEST_F(LedLabelTest, LitSegmentsByPixel)
     }
 }
 
+// Every pixel of a cell showing 8, worked out from the segment polygons:
+// each bar is its fill plus the line drawing's pixels along every edge, the
+// closing vertex included, so the right bars reach as far down as the left.
+TEST_F(LedLabelTest, DigitCellPixelByPixel)
+{
+    const char* const Eight[34] = {
+        "...............", "...............", "...##########..", "....########...", "..#..######..#.",
+        "..##........##.", "..###......###.", "..###......###.", "..###......###.", "..###......###.",
+        "..###......###.", "..###......###.", "..###......###.", "..###......###.", "..##........##.",
+        "..#..........#.", "....########...", "...##########..", "....########...", "..#..........#.",
+        "..##........##.", "..###......###.", "..###......###.", "..###......###.", "..###......###.",
+        "..###......###.", "..###......###.", "..###......###.", "..###......###.", "..##........##.",
+        "..#..######..#.", "....########...", "...##########..", "...............",
+    };
+    Led.SetValue(8);
+    Led.SetDigitColor(clRed);
+    const QImage Image = Painted();
+    ASSERT_EQ(Image.size(), QSize(15, 34));
+    for (int Y = 0; Y < 34; ++Y)
+        for (int X = 0; X < 15; ++X)
+            EXPECT_EQ(PixelAt(Image, X, Y), Eight[Y][X] == '#' ? clRed : clBlack) << "pixel " << X << "," << Y;
+}
+
 TEST_F(LedLabelTest, UnlitSegmentsVanishInTheBackground)
 {
     Led.SetValue(1);

@@ -246,3 +246,61 @@ TEST_F(MainWindowTest, ShowCommandFromTheComboBox)
     EXPECT_EQ(Form->ComboBox1->ItemIndex(), -1);
     EXPECT_EQ(static_cast<int>(Form->LinkLabel1->ShowCommand()), 255);
 }
+
+// A paint of part of a label, as a paint event exposing only that part gives
+// it, shows exactly the pixels of that part in a paint of the whole, for
+// every label of the demo window, at one and two device pixels a pixel.
+TEST_F(MainWindowTest, APartOfEveryLabelPaintsAsTheWholeShowsIt)
+{
+    int Checked = 0;
+    for (int I = 0; I < Form->ComponentCount(); ++I) {
+        auto* Control = dynamic_cast<TGraphicControl*>(Form->Components(I));
+        if (!Control)
+            continue;
+        SCOPED_TRACE(Control->Name().toStdString());
+        test::PaintControl(*Control);  // a label may size itself at its first paint
+        const int W = Control->Width();
+        const int H = Control->Height();
+        ASSERT_GT(W, 0);
+        ASSERT_GT(H, 0);
+        const QRect Parts[] = {
+            QRect(0, 0, (W + 1) / 2, H),
+            QRect(W / 2, 0, W - W / 2, H),
+            QRect(1, 2, std::max(1, W - 3), std::max(1, H - 5)),
+            QRect(W / 3, H / 2, 1, 1),
+            QRect(W - 1, H - 1, 1, 1),
+        };
+        for (const int Scale : {1, 2}) {
+            QImage Whole(W * Scale, H * Scale, QImage::Format_ARGB32_Premultiplied);
+            Whole.setDevicePixelRatio(Scale);
+            Whole.fill(Qt::transparent);
+            Control->PaintOn(Whole);
+            for (const QRect& Part : Parts) {
+                SCOPED_TRACE(testing::Message() << "scale " << Scale << ", part " << Part.x() << "," << Part.y() << " "
+                                                << Part.width() << "x" << Part.height());
+                QImage Piece(Part.size() * Scale, QImage::Format_ARGB32_Premultiplied);
+                Piece.setDevicePixelRatio(Scale);
+                Piece.fill(Qt::transparent);
+                Control->PaintOn(Piece, {Part.x(), Part.y()});
+                QImage Expected = Whole.copy(QRect(Part.topLeft() * Scale, Part.size() * Scale));
+                Expected.setDevicePixelRatio(Scale);
+                EXPECT_TRUE(Piece == Expected);
+            }
+        }
+        // Through the host widget: a paint event exposing a part.
+        QWidget* Host = Control->Handle();
+        ASSERT_NE(Host, nullptr);
+        ASSERT_EQ(Host->size(), QSize(W, H));
+        QImage Full(W, H, QImage::Format_ARGB32_Premultiplied);
+        Full.fill(Qt::transparent);
+        Host->render(&Full);
+        const QRect Part(W / 2, 0, W - W / 2, H);
+        QImage Shown(W, H, QImage::Format_ARGB32_Premultiplied);
+        Shown.fill(Qt::transparent);
+        Host->render(&Shown, QPoint(), QRegion(Part));
+        // Qt puts the region's corner at the target offset.
+        EXPECT_TRUE(Shown.copy(QRect(QPoint(), Part.size())) == Full.copy(Part)) << "through the host widget";
+        ++Checked;
+    }
+    EXPECT_GE(Checked, 9);
+}

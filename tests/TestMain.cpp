@@ -1,11 +1,34 @@
 // One QApplication for the whole suite, on the offscreen platform, so that
 // fonts, palettes and widgets behave as in the program without a display.
+// Qt must print no warning on any path of the labels: one that comes while a
+// test runs fails that test.
 #include "LabelPack.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+QtMessageHandler PreviousHandler = nullptr;
+
+void FailOnWarning(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (PreviousHandler)
+        PreviousHandler(Type, Context, Message);
+    if (Type == QtDebugMsg || Type == QtInfoMsg)
+        return;
+    // The offscreen platform says what a real display would do and it does
+    // not (raising, grabbing, size hints to a window manager): no path of
+    // ours to mend.
+    if (Message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE() << "Qt warned: " << Message.toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,5 +39,6 @@ int main(int argc, char** argv)
     lp::RegisterFormClasses();
     lp::RegisterLabelPack();
     ::testing::InitGoogleTest(&argc, argv);
+    PreviousHandler = qInstallMessageHandler(FailOnWarning);
     return RUN_ALL_TESTS();
 }

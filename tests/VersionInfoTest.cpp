@@ -235,9 +235,9 @@ TEST(VersionQueryTest, TruncatedBlocksStayInside)
         SCOPED_TRACE(N);
         std::vector<uint8_t> Cut(Whole.begin(), Whole.begin() + std::ptrdiff_t(N));
         EXPECT_EQ(QueriesOutside(Cut), 0);
-        if (N < Whole.size()) {
-            EXPECT_FALSE(VerQueryFixedFileInfo(Cut.data(), uint32_t(N))) << "the root claims more than there is";
-        }
+        // The root claims more than there is: what is wholly there still
+        // counts, the fixed part (bytes 40 to 92) included.
+        EXPECT_EQ(VerQueryFixedFileInfo(Cut.data(), uint32_t(N)).has_value(), N >= 92);
         if (N >= 2) {
             Put16(Cut, 0, uint16_t(N));
             EXPECT_EQ(QueriesOutside(Cut), 0);
@@ -277,7 +277,7 @@ TEST(VersionQueryTest, CorruptNodesAreNotFound)
         bool TranslationFound;
     };
     const TCase Cases[] = {
-        {"root longer than the block", [](auto& B) { Put16(B, 0, uint16_t(B.size() + 4)); }, false, false},
+        {"root longer than the block", [](auto& B) { Put16(B, 0, uint16_t(B.size() + 4)); }, true, true},
         {"root shorter than a header", [](auto& B) { Put16(B, 0, 5); }, false, false},
         {"string value past its node", [&](auto& B) { Put16(B, Company + 2, 200); }, false, true},
         {"string table past its parent", [&](auto& B) { Put16(B, Table, 2000); }, false, true},
@@ -299,6 +299,64 @@ TEST(VersionQueryTest, CorruptNodesAreNotFound)
         EXPECT_EQ(VerQueryValue(B.data(), uint32_t(B.size()), CompanyPath, Value, Length), C.CompanyFound);
         EXPECT_EQ(VerQueryValue(B.data(), uint32_t(B.size()), TranslationPath, Value, Length), C.TranslationFound);
     }
+}
+
+// A damaged node is stepped over by its stored length, so only it reads as
+// empty; a block cut short keeps every node wholly inside what is there.
+TEST(VersionQueryTest, DamageStaysWithTheNodeItIsIn)
+{
+    const std::vector<uint8_t> Whole = WriteVersionBlock(SampleSource());
+    const size_t Company = 152;
+    ASSERT_EQ(KeyAt(Whole, Company), u"CompanyName");
+    const char* const Strings[] = {"CompanyName", "FileVersion", "Empty", "Comments"};
+
+    struct TCase {
+        const char* Name;
+        std::function<void(std::vector<uint8_t>&)> Damage;
+        size_t Cut;  // bytes dropped from the end
+        std::vector<bool> StringsFound;
+        bool FixedFound;
+        bool TranslationFound;
+    };
+    const TCase Cases[] = {
+        {"undamaged", [](auto&) {}, 0, {true, true, true, true}, true, true},
+        {"value length in bytes", [&](auto& B) { Put16(B, Company + 2, 52); }, 0, {false, true, true, true}, true,
+         true},
+        {"wrong type", [&](auto& B) { Put16(B, Company + 4, 7); }, 0, {false, true, true, true}, true, true},
+        {"key without its terminator",
+         [&](auto& B) {
+             for (size_t P = Company + 6; P < Company + At16(B, Company); P += 2)
+                 Put16(B, P, u'x');
+         },
+         0, {false, true, true, true}, true, true},
+        {"cut by one byte", [](auto&) {}, 1, {true, true, true, true}, true, false},
+        {"cut inside the translation list", [](auto&) {}, 30, {true, true, true, true}, true, false},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<uint8_t> B = Whole;
+        C.Damage(B);
+        B.resize(B.size() - C.Cut);
+        const uint32_t Size = uint32_t(B.size());
+        for (size_t I = 0; I < std::size(Strings); ++I) {
+            const QString Path = QStringLiteral("\\StringFileInfo\\041904E3\\") + QLatin1String(Strings[I]);
+            EXPECT_EQ(VerQueryString(B.data(), Size, Path).has_value(), C.StringsFound[I]) << Strings[I];
+        }
+        const auto Fixed = VerQueryFixedFileInfo(B.data(), Size);
+        ASSERT_EQ(Fixed.has_value(), C.FixedFound);
+        if (Fixed) {
+            EXPECT_EQ(Fixed->dwFileVersionMS, 0x00010002u);
+        }
+        const void* Value = nullptr;
+        uint32_t Length = 0;
+        EXPECT_EQ(VerQueryValue(B.data(), Size, QStringLiteral("\\VarFileInfo\\Translation"), Value, Length),
+                  C.TranslationFound);
+        EXPECT_EQ(QueriesOutside(B), 0);
+    }
+    std::vector<uint8_t> Cut = Whole;
+    Cut.pop_back();
+    EXPECT_EQ(VerQueryString(Cut.data(), uint32_t(Cut.size()), QStringLiteral("\\StringFileInfo\\041904E3\\Comments")),
+              QStringLiteral("This is a comments"));
 }
 
 TEST(VersionQueryTest, AShortFixedPartIsNoFixedPart)
