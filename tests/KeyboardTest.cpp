@@ -3,6 +3,7 @@
 // boxes, buttons and up-downs, the labels' accelerators from inside an edit
 // box, and where the window stands.
 #include "Unit1.h"
+#include "AcceleratorForm.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
@@ -276,35 +277,6 @@ TEST_F(KeyboardTest, SpaceTogglesCheckBoxesAndPressesButtonsAndUpDownEditsKeepTh
 // ------------------------------------------------------------ accelerators
 
 namespace {
-
-const char* const AcceleratorForm = R"(object AccelForm: TForm
-  Left = 10
-  Top = 10
-  ClientWidth = 300
-  ClientHeight = 100
-  object NameLabel: TLabel
-    Left = 8
-    Top = 8
-    Caption = '&Name:'
-    FocusControl = Edit2
-  end
-  object Edit1: TEdit
-    Left = 8
-    Top = 24
-    TabOrder = 0
-  end
-  object Edit2: TEdit
-    Left = 8
-    Top = 56
-    TabOrder = 1
-  end
-end
-)";
-
-class TAccelForm : public TForm {
-public:
-    explicit TAccelForm(TComponent* AOwner) : TForm(AOwner) { LoadForm(QString::fromLatin1(AcceleratorForm)); }
-};
 
 class SmallForm : public ::testing::Test {
 protected:

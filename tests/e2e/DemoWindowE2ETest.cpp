@@ -8,6 +8,7 @@
 // off screen. The twin also tells where every control is, so nothing here
 // repeats the tab bar's or the group boxes' layout.
 #include "Unit1.h"
+#include "../AcceleratorForm.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -860,36 +861,6 @@ TEST_F(DemoKeyboard, RadioGroupsAndColourGridsChangeByKeyboard)
 // A label's accelerator typed while an edit box has the keyboard: the focus
 // goes to the label's FocusControl and the edit box gets no letter. A small
 // form of this process, on the same X server, with real key events.
-const char* const AcceleratorForm = R"(object AccelForm: TForm
-  Left = 40
-  Top = 40
-  Caption = 'Accelerators'
-  ClientWidth = 300
-  ClientHeight = 100
-  object NameLabel: TLabel
-    Left = 8
-    Top = 8
-    Caption = '&Name:'
-    FocusControl = Edit2
-  end
-  object Edit1: TEdit
-    Left = 8
-    Top = 24
-    TabOrder = 0
-  end
-  object Edit2: TEdit
-    Left = 8
-    Top = 56
-    TabOrder = 1
-  end
-end
-)";
-
-class TAccelForm : public TForm {
-public:
-    explicit TAccelForm(TComponent* AOwner) : TForm(AOwner) { LoadForm(QString::fromLatin1(AcceleratorForm)); }
-};
-
 TEST(Accelerators, AltAndTheLetterFromInsideAnEditBoxMovesTheFocus)
 {
     RegisterDemoClasses();
