@@ -356,15 +356,20 @@ const TClassInfo& TGradientLabel::ClassInfo()
             P::Object<TGradient>("Gradient", &TGradientLabel::Gradient),
             ControlProps::ParentColor(),
             ControlProps::ParentFont(),
+            ControlProps::ParentShowHint(),
             P::Bool("Shadow", &TGradientLabel::Shadow, &TGradientLabel::SetShadow, false),
             P::Object<TShadowProps>("ShadowProps", &TGradientLabel::ShadowProps),
             SelfDrawnProps::ShowAccelChar(),
+            ControlProps::ShowHint(),
             // The declared default is the initial value, so a label at tlCenter
             // is stored as such and reads back centred instead of at the top.
             SelfDrawnProps::Layout(tlTop),
             ControlProps::Visible(),
             ControlProps::OnClick(),
             ControlProps::OnDblClick(),
+            ControlProps::OnMouseDown(),
+            ControlProps::OnMouseMove(),
+            ControlProps::OnMouseUp(),
         },
         [](TComponent* Owner) -> TComponent* { return new TGradientLabel(Owner); },
     };

@@ -30,6 +30,23 @@ enum TControlStyleFlag : uint32_t {
 };
 using TControlStyle = uint32_t;
 
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+// The keys held and the buttons down when a mouse message came; ssDouble
+// marks the press that makes a double click.
+enum TShiftStateFlag : uint16_t {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+    ssLeft = 1u << 3,
+    ssRight = 1u << 4,
+    ssMiddle = 1u << 5,
+    ssDouble = 1u << 6,
+};
+using TShiftState = uint16_t;
+// X and Y are in the control's client coordinates.
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0;
 constexpr TCursor crArrow = -2;
@@ -63,7 +80,7 @@ void HandleException(const std::exception& Error);
 class TControl : public TComponent {
     LP_CLASS_NAME(TControl)
 public:
-    // Left, Top, Width, Height, Cursor; the rest each class publishes itself
+    // Left, Top, Width, Height, Cursor, Hint; the rest each class publishes itself
     // from the entries of ControlProps below.
     static const TClassInfo& ClassInfo();
     explicit TControl(TComponent* AOwner);
@@ -111,6 +128,18 @@ public:
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
 
+    // The tooltip shown while the pointer rests on the control, when
+    // ShowHint is on; it goes when the pointer leaves or a button is pressed.
+    const QString& Hint() const { return FHint; }
+    void SetHint(const QString& Value);
+    bool ShowHint() const { return FShowHint; }
+    // The control's own from then on, as ParentShowHint goes off.
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+    // The parent's ShowHint changed; followed while ParentShowHint is on.
+    void ParentShowHintChanged();
+
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -136,6 +165,21 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // A press goes to OnMouseDown; its release, after the click it makes,
+    // to OnMouseUp. A double click is OnDblClick, then OnMouseDown with
+    // ssDouble. After a press the control keeps the mouse: moves and the
+    // release come to it even outside it. Moves without a button held come
+    // only while an OnMouseMove handler is set.
+    const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
+    void SetOnMouseDown(TMouseEvent Handler) { FOnMouseDown = std::move(Handler); }
+    const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
+    void SetOnMouseUp(TMouseEvent Handler) { FOnMouseUp = std::move(Handler); }
+    const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent Handler);
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+
     // Control messages: a changed caption, font, colour or enabled state, an
     // accelerator key offered to the control (true when it took the key), the
     // mouse coming onto and leaving the control.
@@ -146,6 +190,7 @@ public:
     virtual bool DialogChar(QChar) { return false; }
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+    virtual void ShowHintChanged();
 
     // The parent's font or colour changed; followed while the switch is on.
     void ParentFontChanged();
@@ -195,8 +240,14 @@ private:
     TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csDoubleClicks;
     TBiDiMode FBiDiMode = bdLeftToRight;
     bool FParentBiDiMode = true;
+    QString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
     TNotifyEvent FOnClick;
     TNotifyEvent FOnDblClick;
+    TMouseEvent FOnMouseDown;
+    TMouseEvent FOnMouseUp;
+    TMouseMoveEvent FOnMouseMove;
     QPointer<QWidget> FHandle;
 };
 
@@ -246,6 +297,7 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void FontChanged() override;
     void ColorChanged() override;
+    void ShowHintChanged() override;
 
 private:
     friend class TControl;
@@ -317,6 +369,11 @@ TPropInfo BiDiMode();
 TPropInfo ParentBiDiMode();
 TPropInfo OnClick();
 TPropInfo OnDblClick();
+TPropInfo ParentShowHint();
+TPropInfo ShowHint();
+TPropInfo OnMouseDown();
+TPropInfo OnMouseMove();
+TPropInfo OnMouseUp();
 }  // namespace ControlProps
 
 extern const TEnumInfo AlignInfo;

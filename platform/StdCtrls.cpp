@@ -18,13 +18,18 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
                               ControlProps::ParentBiDiMode(),
                               ControlProps::ParentColor(),
                               ControlProps::ParentFont(),
+                              ControlProps::ParentShowHint(),
                               ShowAccelChar(),
+                              ControlProps::ShowHint(),
                               Transparent(),
                               Layout(),
                               ControlProps::Visible(),
                               WordWrap(),
                               ControlProps::OnClick(),
                               ControlProps::OnDblClick(),
+                              ControlProps::OnMouseDown(),
+                              ControlProps::OnMouseMove(),
+                              ControlProps::OnMouseUp(),
                           });
     return Own;
 }

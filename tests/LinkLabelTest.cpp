@@ -143,9 +143,10 @@ TEST_F(LinkLabelTest, PublishesItsPropertiesInDeclarationOrder)
     const QStringList Expected = {
         "About",         "Align",         "Alignment",      "AutoSize",    "BiDiMode",    "Caption",
         "ClickAction",   "Color",         "Command",        "Enabled",     "FocusColor",  "FocusControl",
-        "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ShowCommand",
-        "ShowAccelChar", "Transparent",   "Layout",         "Visible",     "WordWrap",    "OnClick",
-        "OnDblClick",    "OnMouseEnter",  "OnMouseLeave",
+        "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ParentShowHint",
+        "ShowCommand",   "ShowAccelChar", "ShowHint",       "Transparent", "Layout",      "Visible",
+        "WordWrap",      "OnClick",       "OnDblClick",     "OnMouseDown", "OnMouseMove", "OnMouseUp",
+        "OnMouseEnter",  "OnMouseLeave",
     };
     EXPECT_EQ(Names, Expected);
 }
