@@ -274,6 +274,9 @@ void TControl::SetPreferredSize(QSize Size)
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    const QSize Bounded = FConstraints.Bound(QSize(AWidth, AHeight));
+    AWidth = Bounded.width();
+    AHeight = Bounded.height();
     // Even bounds that are already the control's become the size it asks
     // for, when a layout had given them.
     if (!FFollowingWidget)
@@ -284,9 +287,36 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+    if (!FAnchoring)
+        KeepAnchorPlace();
     ApplyGeometry();
     if (FParent && FAlign != alNone)
         FParent->AlignControls();
+}
+
+void TControl::KeepAnchorPlace()
+{
+    FAnchorPlace = QRect(FLeft, FTop, FWidth, FHeight);
+    FAnchorParentSize = FParent ? QSize(FParent->Width(), FParent->Height()) : QSize();
+}
+
+void TControl::SetAnchors(TAnchors Value)
+{
+    if (Value == FAnchors)
+        return;
+    FAnchors = Value;
+    KeepAnchorPlace();
+}
+
+void TControl::ParentResized()
+{
+    // Left and top anchors leave a control where it is.
+    if (FAnchors == DefaultAnchors || FAlign != alNone || !FParent)
+        return;
+    const QRect R = AnchoredBounds(FAnchors, FAnchorPlace, FAnchorParentSize,
+                                   QSize(FParent->Width(), FParent->Height()), QSize(FWidth, FHeight));
+    const QScopedValueRollback<bool> Anchoring(FAnchoring, true);
+    SetBounds(R.x(), R.y(), R.width(), R.height());
 }
 
 void TControl::SetAlign(TAlign Value)
@@ -306,6 +336,7 @@ void TControl::SetParent(TWinControl* AParent)
         FParent->RemoveControl(this);
     if (AParent)
         AParent->InsertControl(this);
+    KeepAnchorPlace();
     if (FHandle) {
         FHandle->setParent(AParent ? AParent->ClientWidget() : nullptr);
         ApplyGeometry();
@@ -614,8 +645,13 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     const bool Resized = AWidth != Width() || AHeight != Height();
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (Resized)
+    if (Resized) {
+        // A copy: a child's handler may add or take out controls.
+        const std::vector<TControl*> Children = FControls;
+        for (TControl* C : Children)
+            C->ParentResized();
         AlignControls();
+    }
 }
 
 void TWinControl::AlignControls()
@@ -931,12 +967,18 @@ TPropInfo ShowHint()
 TPropInfo OnMouseDown() { return P::Event<TMouseEvent>("OnMouseDown", &TControl::SetOnMouseDown); }
 TPropInfo OnMouseMove() { return P::Event<TMouseMoveEvent>("OnMouseMove", &TControl::SetOnMouseMove); }
 TPropInfo OnMouseUp() { return P::Event<TMouseEvent>("OnMouseUp", &TControl::SetOnMouseUp); }
+TPropInfo Anchors()
+{
+    return P::Set<TAnchors>("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorKindInfo, DefaultAnchors);
+}
+TPropInfo Constraints() { return P::Object<TSizeConstraints>("Constraints", &TControl::Constraints); }
 
 }  // namespace ControlProps
 
 void RegisterControlClasses()
 {
     RegisterClass(FontClassInfo());
+    RegisterClass(TSizeConstraints::ClassInfo());
     RegisterClass(TControl::ClassInfo());
     RegisterClass(TWinControl::ClassInfo());
 }

@@ -3,6 +3,7 @@
 // dispatch and the control messages, over Qt widgets.
 #pragma once
 
+#include "ControlSizing.h"
 #include "Graphics.h"
 #include "TypInfo.h"
 
@@ -100,6 +101,17 @@ public:
 
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign Value);
+
+    // How the control follows a resize of its parent (see AnchoredBounds);
+    // an aligned control follows its alignment instead.
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    // Bounds every change of size, the control's own auto-size included.
+    TSizeConstraints& Constraints() { return FConstraints; }
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    void SetConstraints(const TSizeConstraints& Value) { FConstraints.Assign(&Value); }
+    // The parent's size changed: the anchors place the control again.
+    void ParentResized();
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
@@ -219,6 +231,9 @@ private:
     void FontAttributeChanged();
     void ApplyGeometry();
     void SetPreferredSize(QSize Size);
+    // Where the control stands now, and in how large a parent, for the
+    // anchors to measure later resizes of the parent against.
+    void KeepAnchorPlace();
 
     int FLeft = 0;
     int FTop = 0;
@@ -227,6 +242,11 @@ private:
     QSize FPreferredSize{0, 0};
     bool FFollowingWidget = false;
     TAlign FAlign = alNone;
+    TAnchors FAnchors = DefaultAnchors;
+    TSizeConstraints FConstraints{[this] { SetBounds(FLeft, FTop, FWidth, FHeight); }};
+    QRect FAnchorPlace;
+    QSize FAnchorParentSize;
+    bool FAnchoring = false;
     TWinControl* FParent = nullptr;
     bool FVisible = true;
     bool FEnabled = true;
@@ -374,6 +394,8 @@ TPropInfo ShowHint();
 TPropInfo OnMouseDown();
 TPropInfo OnMouseMove();
 TPropInfo OnMouseUp();
+TPropInfo Anchors();
+TPropInfo Constraints();
 }  // namespace ControlProps
 
 extern const TEnumInfo AlignInfo;

@@ -11,8 +11,10 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
     Own.insert(Own.end(), {
                               ControlProps::Align(),
                               Alignment(),
+                              ControlProps::Anchors(),
                               ControlProps::BiDiMode(),
                               ControlProps::Color(),
+                              ControlProps::Constraints(),
                               FocusControl(),
                               ControlProps::Font(),
                               ControlProps::ParentBiDiMode(),

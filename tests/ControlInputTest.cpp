@@ -1,7 +1,9 @@
-// What every control does with the pointer: hints shown as tooltips and
-// following the parent's ShowHint, and the mouse events with their buttons,
-// shift states, coordinates and capture; and that a form setting them on
-// every label reads back to the same text.
+// What every control does with the pointer and with its parent's size:
+// hints shown as tooltips and following the parent's ShowHint, the mouse
+// events with their buttons, shift states, coordinates and capture, anchors
+// and size constraints; and that a form setting them on every label reads
+// back to the same text.
+#include "BeveLabel.h"
 #include "Forms.h"
 #include "GradientLabel.h"
 #include "Label3D.h"
@@ -75,6 +77,8 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Width = 65
     Height = 17
     Hint = 'Raised text'
+    Anchors = [akLeft, akRight]
+    Constraints.MaxWidth = 200
     ParentColor = False
     ParentShowHint = False
     ShowHint = True
@@ -89,6 +93,8 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Width = 60
     Height = 20
     Hint = 'Bands'
+    Anchors = []
+    Constraints.MinHeight = 20
     ParentShowHint = False
     ShowHint = False
     OnMouseDown = LabelMouseDown
@@ -101,6 +107,9 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Width = 60
     Height = 20
     Hint = 'Opens'
+    Anchors = [akTop, akRight, akBottom]
+    Constraints.MaxHeight = 40
+    Constraints.MinWidth = 30
     ParentShowHint = False
     ShowHint = False
     OnMouseDown = LabelMouseDown
@@ -114,6 +123,8 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Height = 17
     Hint = 'Version'
     VersionType = vtFileVersion
+    Anchors = [akLeft, akBottom]
+    Constraints.MaxWidth = 300
     ParentShowHint = False
     ShowHint = False
     OnMouseDown = LabelMouseDown
@@ -126,11 +137,23 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Width = 65
     Height = 17
     Hint = 'Memory'
+    Anchors = [akRight]
+    Constraints.MinHeight = 15
     ParentShowHint = False
     ShowHint = True
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
+  end
+  object BevelLabel1: TBevelLabel
+    Left = 8
+    Top = 200
+    Width = 120
+    Height = 17
+    BevelStyle = blLowered
+    Spacing = 10
+    Anchors = [akLeft, akTop, akRight]
+    Constraints.MinWidth = 50
   end
   object LedLabel1: TLedLabel
     Left = 8
@@ -228,7 +251,7 @@ TEST_F(ControlInputTest, EveryLabelReadsWritesAndReadsBackTheSameText)
     const QString Written = WriteComponents(*Form);
     // Each label stores what the text set, in its own order.
     for (const char* Name :
-         {"Label3D1", "GradientLabel1", "LinkLabel1", "VersionLabel1", "SysInfoLabel1", "LedLabel1"}) {
+         {"Label3D1", "GradientLabel1", "LinkLabel1", "VersionLabel1", "SysInfoLabel1", "BevelLabel1", "LedLabel1"}) {
         SCOPED_TRACE(Name);
         const QStringList Given = Block(Text, QString::fromLatin1(Name));
         const QStringList Stored = Block(Written, QString::fromLatin1(Name));
@@ -374,4 +397,101 @@ TEST_F(PointerTest, MovesWithoutAButtonComeOnlyWhileHeard)
     QTest::mouseMove(Label->Handle(), QPoint(20, 15));
     const std::vector<std::string> Expected = {Describe("move", 0, 12, 14)};
     EXPECT_EQ(Log, Expected);
+}
+
+// ------------------------------------------------------------------ sizing
+
+TEST(AnchoredBoundsTest, EachAxisFollowsItsAnchors)
+{
+    // A 40x20 control at (30, 10) in a 200x100 parent, which grows to 300x160.
+    const QRect Placed(30, 10, 40, 20);
+    struct Case {
+        const char* Name;
+        TAnchors Anchors;
+        QRect Expected;
+    };
+    const TAnchors L = AnchorBit(akLeft), T = AnchorBit(akTop), R = AnchorBit(akRight), B = AnchorBit(akBottom);
+    const Case Cases[] = {
+        {"left top stays", L | T, {30, 10, 40, 20}},
+        {"right bottom keep their distances", R | B, {130, 70, 40, 20}},
+        {"both of an axis stretch", L | R | T | B, {30, 10, 140, 80}},
+        // Centres at 50 of 200 and 20 of 100 go to 75 of 300 and 32 of 160.
+        {"none keeps the centre's share", 0, {55, 22, 40, 20}},
+        {"left and bottom", L | B, {30, 70, 40, 20}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(AnchoredBounds(C.Anchors, Placed, QSize(200, 100), QSize(300, 160), Placed.size()), C.Expected);
+    }
+}
+
+class SizingTest : public ::testing::Test {
+protected:
+    SizingTest() { Parent.SetBounds(0, 0, 200, 100); }
+    TLabel3D* Label(int Left, int Top, TAnchors Anchors)
+    {
+        auto* L = new TLabel3D(&Parent);
+        L->SetAutoSize(false);
+        L->SetParent(&Parent);
+        L->SetBounds(Left, Top, 40, 20);
+        L->SetAnchors(Anchors);
+        return L;
+    }
+    static QRect Bounds(const TControl* C) { return {C->Left(), C->Top(), C->Width(), C->Height()}; }
+
+    TWinControl Parent{nullptr};
+};
+
+TEST_F(SizingTest, AParentResizePlacesAnchoredChildrenAndComesBackExactly)
+{
+    TLabel3D* Corner = Label(150, 70, AnchorBit(akRight) | AnchorBit(akBottom));
+    TLabel3D* Wide = Label(10, 10, AnchorBit(akLeft) | AnchorBit(akRight) | AnchorBit(akTop));
+    TLabel3D* Free = Label(80, 40, 0);
+    TLabel3D* Fixed = Label(5, 5, DefaultAnchors);
+
+    Parent.SetBounds(0, 0, 300, 160);
+    EXPECT_EQ(Bounds(Corner), QRect(250, 130, 40, 20));
+    EXPECT_EQ(Bounds(Wide), QRect(10, 10, 140, 20));
+    EXPECT_EQ(Bounds(Free), QRect(130, 70, 40, 20));
+    EXPECT_EQ(Bounds(Fixed), QRect(5, 5, 40, 20));
+    EXPECT_EQ(Corner->Handle()->geometry(), QRect(250, 130, 40, 20)) << "the widget follows";
+
+    // Measured from where they were placed, not step by step: no drift.
+    for (int W : {123, 257, 199, 311})
+        Parent.SetBounds(0, 0, W, 77);
+    Parent.SetBounds(0, 0, 200, 100);
+    EXPECT_EQ(Bounds(Corner), QRect(150, 70, 40, 20));
+    EXPECT_EQ(Bounds(Wide), QRect(10, 10, 40, 20));
+    EXPECT_EQ(Bounds(Free), QRect(80, 40, 40, 20));
+
+    // A move by the program is the new place the anchors keep.
+    Corner->SetLeft(100);
+    Parent.SetBounds(0, 0, 220, 100);
+    EXPECT_EQ(Corner->Left(), 120);
+}
+
+TEST_F(SizingTest, ConstraintsBoundEveryChangeOfSize)
+{
+    TLabel3D* L = Label(0, 0, AnchorBit(akLeft) | AnchorBit(akRight) | AnchorBit(akTop));
+    L->Constraints().SetMaxWidth(100);
+    L->Constraints().SetMinHeight(25);
+    EXPECT_EQ(Bounds(L), QRect(0, 0, 40, 25)) << "a new bound applies at once";
+
+    L->SetBounds(0, 0, 500, 5);
+    EXPECT_EQ(Bounds(L), QRect(0, 0, 100, 25));
+    L->SetWidth(60);
+    Parent.SetBounds(0, 0, 400, 100);
+    EXPECT_EQ(L->Width(), 100) << "stretched by its anchors, up to its maximum";
+
+    // Auto-size fits the caption, within the bounds.
+    L->SetCaption(QStringLiteral("A caption far wider than a hundred pixels"));
+    L->SetAutoSize(true);
+    EXPECT_EQ(L->Width(), 100);
+    L->Constraints().SetMaxWidth(0);
+    L->Constraints().SetMinWidth(0);
+    L->SetCaption(QStringLiteral("i"));
+    EXPECT_LT(L->Width(), 20);
+    L->Constraints().SetMinWidth(30);
+    EXPECT_EQ(L->Width(), 30);
+    EXPECT_EQ(L->Height(), 25) << "the minimum height holds against the caption's";
 }

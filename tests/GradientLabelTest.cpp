@@ -208,8 +208,8 @@ TEST_F(GradientLabelTest, PublishesItsPropertiesInDeclarationOrder)
         return Out;
     };
     const QStringList Label = {
-        "About",       "Align",       "Alignment",     "AutoSize",    "Caption",     "Color",
-        "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
+        "About",       "Align",       "Alignment",     "Anchors",     "AutoSize",    "Caption",
+        "Color",       "Constraints", "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
         "Shadow",      "ShadowProps", "ShowAccelChar", "ShowHint",    "Layout",      "Visible",
         "OnClick",     "OnDblClick",  "OnMouseDown",   "OnMouseMove", "OnMouseUp",
     };

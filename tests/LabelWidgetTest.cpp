@@ -244,6 +244,9 @@ const std::set<QString> StandsInQt = {
     QStringLiteral("Height"),  QStringLiteral("Align"),      QStringLiteral("Cursor"),
     QStringLiteral("Enabled"), QStringLiteral("Visible"),    QStringLiteral("Font"),
     QStringLiteral("ParentFont"), QStringLiteral("FocusControl"), QStringLiteral("Hint"),
+    // A Qt layout places and stretches a widget, and its minimum and maximum
+    // sizes bound it.
+    QStringLiteral("Anchors"), QStringLiteral("Constraints"),
 };
 
 QString QtName(const QString& Object, const QString& Name)
