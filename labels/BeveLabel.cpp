@@ -120,6 +120,7 @@ const TClassInfo& TBevelLabel::ClassInfo()
             LabelProps::Transparent(),
             LabelProps::Layout(),
             ControlProps::OnClick(),
+            ControlProps::OnContextPopup(),
             ControlProps::OnDblClick(),
         },
         [](TComponent* Owner) -> TComponent* { return new TBevelLabel(Owner); },

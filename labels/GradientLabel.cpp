@@ -368,6 +368,7 @@ const TClassInfo& TGradientLabel::ClassInfo()
             SelfDrawnProps::Layout(tlTop),
             ControlProps::Visible(),
             ControlProps::OnClick(),
+            ControlProps::OnContextPopup(),
             ControlProps::OnDblClick(),
             ControlProps::OnMouseDown(),
             ControlProps::OnMouseMove(),

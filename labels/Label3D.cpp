@@ -79,6 +79,7 @@ const TClassInfo& TLabel3D::ClassInfo()
             ControlProps::Visible(),
             LabelProps::WordWrap(),
             ControlProps::OnClick(),
+            ControlProps::OnContextPopup(),
             ControlProps::OnDblClick(),
             ControlProps::OnMouseDown(),
             ControlProps::OnMouseMove(),

@@ -123,6 +123,7 @@ const TClassInfo& TLinkLabel::ClassInfo()
             ControlProps::Visible(),
             SelfDrawnProps::WordWrap(),
             ControlProps::OnClick(),
+            ControlProps::OnContextPopup(),
             ControlProps::OnDblClick(),
             ControlProps::OnMouseDown(),
             ControlProps::OnMouseMove(),

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -140,6 +141,15 @@ protected:
         const QPoint At = Event->position().toPoint();
         const TShiftState Shift = ShiftOf(Event);
         SafeCall([&] { FControl->MouseMove(Shift, At.x(), At.y()); });
+    }
+    void contextMenuEvent(QContextMenuEvent* Event) override
+    {
+        const TPoint At = Event->reason() == QContextMenuEvent::Mouse ? TPoint{Event->x(), Event->y()}
+                                                                     : TPoint{-1, -1};
+        bool Handled = false;
+        if (FControl)
+            SafeCall([&] { FControl->ContextPopup(At, Handled); });
+        Event->setAccepted(Handled);
     }
     void enterEvent(QEnterEvent*) override { Send(&TControl::MouseEnter); }
     void leaveEvent(QEvent*) override { Send(&TControl::MouseLeave); }
@@ -511,6 +521,12 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y)
 {
     if (FOnMouseMove)
         FOnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::ContextPopup(TPoint MousePos, bool& Handled)
+{
+    if (FOnContextPopup)
+        FOnContextPopup(this, MousePos, Handled);
 }
 
 void TControl::SetBiDiMode(TBiDiMode Value)
@@ -967,6 +983,7 @@ TPropInfo ShowHint()
 TPropInfo OnMouseDown() { return P::Event<TMouseEvent>("OnMouseDown", &TControl::SetOnMouseDown); }
 TPropInfo OnMouseMove() { return P::Event<TMouseMoveEvent>("OnMouseMove", &TControl::SetOnMouseMove); }
 TPropInfo OnMouseUp() { return P::Event<TMouseEvent>("OnMouseUp", &TControl::SetOnMouseUp); }
+TPropInfo OnContextPopup() { return P::Event<TContextPopupEvent>("OnContextPopup", &TControl::SetOnContextPopup); }
 TPropInfo Anchors()
 {
     return P::Set<TAnchors>("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorKindInfo, DefaultAnchors);

@@ -47,6 +47,9 @@ using TShiftState = uint16_t;
 // X and Y are in the control's client coordinates.
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// MousePos is in the control's client coordinates, (-1, -1) when the
+// keyboard asked for the menu; Handled set keeps the menu from showing.
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0;
@@ -192,6 +195,13 @@ public:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
 
+    // A context menu was asked for over the control (a right click, the
+    // context-menu key): OnContextPopup first; what it leaves unhandled goes
+    // on to the parent.
+    const TContextPopupEvent& OnContextPopup() const { return FOnContextPopup; }
+    void SetOnContextPopup(TContextPopupEvent Handler) { FOnContextPopup = std::move(Handler); }
+    virtual void ContextPopup(TPoint MousePos, bool& Handled);
+
     // Control messages: a changed caption, font, colour or enabled state, an
     // accelerator key offered to the control (true when it took the key), the
     // mouse coming onto and leaving the control.
@@ -268,6 +278,7 @@ private:
     TMouseEvent FOnMouseDown;
     TMouseEvent FOnMouseUp;
     TMouseMoveEvent FOnMouseMove;
+    TContextPopupEvent FOnContextPopup;
     QPointer<QWidget> FHandle;
 };
 
@@ -394,6 +405,7 @@ TPropInfo ShowHint();
 TPropInfo OnMouseDown();
 TPropInfo OnMouseMove();
 TPropInfo OnMouseUp();
+TPropInfo OnContextPopup();
 TPropInfo Anchors();
 TPropInfo Constraints();
 }  // namespace ControlProps

@@ -28,6 +28,7 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
                               ControlProps::Visible(),
                               WordWrap(),
                               ControlProps::OnClick(),
+                              ControlProps::OnContextPopup(),
                               ControlProps::OnDblClick(),
                               ControlProps::OnMouseDown(),
                               ControlProps::OnMouseMove(),

@@ -14,6 +14,7 @@
 #include "VersionLabel.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -51,6 +52,7 @@ public:
         Publish(QStringLiteral("LabelMouseMove"), &TInputForm::LabelMouseMove);
         Publish(QStringLiteral("LabelClick"), &TInputForm::LabelClick);
         Publish(QStringLiteral("LabelDblClick"), &TInputForm::LabelDblClick);
+        Publish(QStringLiteral("LabelContextPopup"), &TInputForm::LabelContextPopup);
     }
     void Load(const QString& Text) { LoadForm(Text); }
 
@@ -65,6 +67,12 @@ public:
     void LabelMouseMove(TObject*, TShiftState Shift, int X, int Y) { Log.push_back(Describe("move", Shift, X, Y)); }
     void LabelClick(TObject*) { Log.push_back("click"); }
     void LabelDblClick(TObject*) { Log.push_back("dblclick"); }
+    void LabelContextPopup(TObject*, TPoint MousePos, bool& Handled)
+    {
+        Log.push_back("context " + std::to_string(MousePos.X) + "," + std::to_string(MousePos.Y));
+        Handled = HandleContextPopup;
+    }
+    bool HandleContextPopup = false;
 };
 
 // Every label that publishes them, with each of these set away from its
@@ -83,6 +91,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     ParentShowHint = False
     ShowHint = True
     Transparent = True
+    OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
@@ -97,6 +106,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Constraints.MinHeight = 20
     ParentShowHint = False
     ShowHint = False
+    OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
@@ -112,6 +122,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Constraints.MinWidth = 30
     ParentShowHint = False
     ShowHint = False
+    OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
@@ -127,6 +138,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Constraints.MaxWidth = 300
     ParentShowHint = False
     ShowHint = False
+    OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
@@ -141,6 +153,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Constraints.MinHeight = 15
     ParentShowHint = False
     ShowHint = True
+    OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
@@ -154,6 +167,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Spacing = 10
     Anchors = [akLeft, akTop, akRight]
     Constraints.MinWidth = 50
+    OnContextPopup = LabelContextPopup
   end
   object LedLabel1: TLedLabel
     Left = 8
@@ -275,6 +289,7 @@ TEST_F(ControlInputTest, EveryLabelReadsWritesAndReadsBackTheSameText)
     EXPECT_TRUE(Link->OnMouseDown());
     EXPECT_TRUE(Link->OnMouseMove());
     EXPECT_TRUE(Link->OnMouseUp());
+    EXPECT_TRUE(Link->OnContextPopup());
 }
 
 // ShowHint follows the parent's while ParentShowHint is on, the form's
@@ -385,6 +400,44 @@ TEST_F(PointerTest, ThePressedControlCapturesMovesAndTheRelease)
         Describe("up b0", 0, 130, 70),
     };
     EXPECT_EQ(Log, Expected) << "no click: the release came outside";
+}
+
+// Counts the context menu requests that reach a widget.
+class TContextCounter : public QObject {
+public:
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::ContextMenu)
+            ++Count;
+        return false;
+    }
+};
+
+TEST_F(PointerTest, ContextPopupGetsThePointAndWhatItLeavesGoesToTheParent)
+{
+    Label->SetOnContextPopup([this](TObject* Sender, TPoint MousePos, bool& Handled) {
+        Form->LabelContextPopup(Sender, MousePos, Handled);
+    });
+    TContextCounter ReachedForm;
+    Form->Handle()->installEventFilter(&ReachedForm);
+    QWindow* Window = Form->Handle()->windowHandle();
+
+    // (45, 37) on the form is (25, 7) in the label.
+    QTest::mouseClick(Window, Qt::RightButton, Qt::NoModifier, QPoint(45, 37));
+    QTRY_COMPARE(std::count(Log.begin(), Log.end(), "context 25,7"), 1);
+    EXPECT_EQ(ReachedForm.Count, 1) << "unhandled, it goes on to the parent";
+
+    Form->HandleContextPopup = true;
+    QTest::mouseClick(Window, Qt::RightButton, Qt::NoModifier, QPoint(45, 37));
+    QTRY_COMPARE(std::count(Log.begin(), Log.end(), "context 25,7"), 2);
+    EXPECT_EQ(ReachedForm.Count, 1) << "handled, it stops at the label";
+
+    // The keyboard's request has no point.
+    QContextMenuEvent Key(QContextMenuEvent::Keyboard, QPoint(0, 0), Label->Handle()->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(Label->Handle(), &Key);
+    EXPECT_EQ(Log.back(), "context -1,-1");
+    Form->Handle()->removeEventFilter(&ReachedForm);
 }
 
 TEST_F(PointerTest, MovesWithoutAButtonComeOnlyWhileHeard)

@@ -211,7 +211,7 @@ TEST_F(GradientLabelTest, PublishesItsPropertiesInDeclarationOrder)
         "About",       "Align",       "Alignment",     "Anchors",     "AutoSize",    "Caption",
         "Color",       "Constraints", "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
         "Shadow",      "ShadowProps", "ShowAccelChar", "ShowHint",    "Layout",      "Visible",
-        "OnClick",     "OnDblClick",  "OnMouseDown",   "OnMouseMove", "OnMouseUp",
+        "OnClick",     "OnContextPopup", "OnDblClick", "OnMouseDown",   "OnMouseMove", "OnMouseUp",
     };
     EXPECT_EQ(Names(TGradientLabel::ClassInfo()), Label);
     EXPECT_EQ(Names(TGradient::ClassInfo()), QStringList({"EndColor", "StartColor", "Count"}));

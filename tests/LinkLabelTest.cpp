@@ -145,7 +145,7 @@ TEST_F(LinkLabelTest, PublishesItsPropertiesInDeclarationOrder)
         "Caption",       "ClickAction",   "Color",          "Command",     "Constraints", "Enabled",     "FocusColor",  "FocusControl",
         "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ParentShowHint",
         "ShowCommand",   "ShowAccelChar", "ShowHint",       "Transparent", "Layout",      "Visible",
-        "WordWrap",      "OnClick",       "OnDblClick",     "OnMouseDown", "OnMouseMove", "OnMouseUp",
+        "WordWrap",      "OnClick",       "OnContextPopup", "OnDblClick",  "OnMouseDown", "OnMouseMove", "OnMouseUp",
         "OnMouseEnter",  "OnMouseLeave",
     };
     EXPECT_EQ(Names, Expected);
