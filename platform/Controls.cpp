@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -127,6 +128,7 @@ protected:
     {
         if (Event->button() == Qt::LeftButton)
             FPressed = true;
+        SendButton(&TControl::MouseDown, Event, 0);
     }
     void mouseReleaseEvent(QMouseEvent* Event) override
     {
@@ -138,11 +140,30 @@ protected:
             Send(&TControl::Click);
         }
         FPressed = false;
+        SendButton(&TControl::MouseUp, Event, 0);
     }
     void mouseDoubleClickEvent(QMouseEvent* Event) override
     {
         if (Event->button() == Qt::LeftButton)
             Send(&TControl::DblClick);
+        SendButton(&TControl::MouseDown, Event, ssDouble);
+    }
+    void mouseMoveEvent(QMouseEvent* Event) override
+    {
+        if (!FControl)
+            return;
+        const QPoint At = Event->position().toPoint();
+        const TShiftState Shift = ShiftOf(Event);
+        SafeCall([&] { FControl->MouseMove(Shift, At.x(), At.y()); });
+    }
+    void contextMenuEvent(QContextMenuEvent* Event) override
+    {
+        const TPoint At = Event->reason() == QContextMenuEvent::Mouse ? TPoint{Event->x(), Event->y()}
+                                                                     : TPoint{-1, -1};
+        bool Handled = false;
+        if (FControl)
+            SafeCall([&] { FControl->ContextPopup(At, Handled); });
+        Event->setAccepted(Handled);
     }
     void enterEvent(QEnterEvent*) override { Send(&TControl::MouseEnter); }
     void leaveEvent(QEvent*) override { Send(&TControl::MouseLeave); }
@@ -152,6 +173,35 @@ private:
     {
         if (FControl)
             SafeCall([this, Message] { (FControl->*Message)(); });
+    }
+    void SendButton(void (TControl::*Message)(TMouseButton, TShiftState, int, int), const QMouseEvent* Event,
+                    TShiftState Extra)
+    {
+        TMouseButton Button = mbLeft;
+        switch (Event->button()) {
+        case Qt::LeftButton: Button = mbLeft; break;
+        case Qt::RightButton: Button = mbRight; break;
+        case Qt::MiddleButton: Button = mbMiddle; break;
+        default: return;  // the desktop has no message for the others
+        }
+        if (!FControl)
+            return;
+        const QPoint At = Event->position().toPoint();
+        const TShiftState Shift = ShiftOf(Event) | Extra;
+        SafeCall([&] { (FControl->*Message)(Button, Shift, At.x(), At.y()); });
+    }
+    // The buttons held after the event: a press counts its own button, a
+    // release no longer does.
+    static TShiftState ShiftOf(const QMouseEvent* Event)
+    {
+        const Qt::KeyboardModifiers Keys = Event->modifiers();
+        const Qt::MouseButtons Buttons = Event->buttons();
+        return static_cast<TShiftState>(((Keys & Qt::ShiftModifier) ? ssShift : 0) |
+                                        ((Keys & Qt::AltModifier) ? ssAlt : 0) |
+                                        ((Keys & Qt::ControlModifier) ? ssCtrl : 0) |
+                                        ((Buttons & Qt::LeftButton) ? ssLeft : 0) |
+                                        ((Buttons & Qt::RightButton) ? ssRight : 0) |
+                                        ((Buttons & Qt::MiddleButton) ? ssMiddle : 0));
     }
 
     TGraphicControl* FControl;
@@ -248,6 +298,9 @@ void TControl::SetPreferredSize(QSize Size)
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    const QSize Bounded = FConstraints.Bound(QSize(AWidth, AHeight));
+    AWidth = Bounded.width();
+    AHeight = Bounded.height();
     // Even bounds that are already the control's become the size it asks
     // for, when a layout had given them.
     if (!FFollowingWidget)
@@ -258,9 +311,36 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+    if (!FAnchoring)
+        KeepAnchorPlace();
     ApplyGeometry();
     if (FParent && FAlign != alNone)
         FParent->AlignControls();
+}
+
+void TControl::KeepAnchorPlace()
+{
+    FAnchorPlace = QRect(FLeft, FTop, FWidth, FHeight);
+    FAnchorParentSize = FParent ? QSize(FParent->Width(), FParent->Height()) : QSize();
+}
+
+void TControl::SetAnchors(TAnchors Value)
+{
+    if (Value == FAnchors)
+        return;
+    FAnchors = Value;
+    KeepAnchorPlace();
+}
+
+void TControl::ParentResized()
+{
+    // Left and top anchors leave a control where it is.
+    if (FAnchors == DefaultAnchors || FAlign != alNone || !FParent)
+        return;
+    const QRect R = AnchoredBounds(FAnchors, FAnchorPlace, FAnchorParentSize,
+                                   QSize(FParent->Width(), FParent->Height()), QSize(FWidth, FHeight));
+    const QScopedValueRollback<bool> Anchoring(FAnchoring, true);
+    SetBounds(R.x(), R.y(), R.width(), R.height());
 }
 
 void TControl::SetAlign(TAlign Value)
@@ -280,6 +360,7 @@ void TControl::SetParent(TWinControl* AParent)
         FParent->RemoveControl(this);
     if (AParent)
         AParent->InsertControl(this);
+    KeepAnchorPlace();
     if (FHandle) {
         FHandle->setParent(AParent ? AParent->ClientWidget() : nullptr);
         ApplyGeometry();
@@ -290,6 +371,7 @@ void TControl::SetParent(TWinControl* AParent)
     }
     ParentFontChanged();
     ParentColorChanged();
+    ParentShowHintChanged();
     if (AParent && FAlign != alNone)
         AParent->AlignControls();
 }
@@ -386,6 +468,79 @@ void TControl::SetCursor(TCursor Value)
         FHandle->unsetCursor();
     else
         FHandle->setCursor(CursorShape(Value));
+}
+
+void TControl::SetHint(const QString& Value)
+{
+    if (Value == FHint)
+        return;
+    FHint = Value;
+    ShowHintChanged();
+}
+
+void TControl::SetShowHint(bool Value)
+{
+    FParentShowHint = false;
+    if (Value == FShowHint)
+        return;
+    FShowHint = Value;
+    ShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool Value)
+{
+    if (Value == FParentShowHint)
+        return;
+    FParentShowHint = Value;
+    ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged()
+{
+    if (!FParentShowHint || !FParent || FParent->ShowHint() == FShowHint)
+        return;
+    FShowHint = FParent->ShowHint();
+    ShowHintChanged();
+}
+
+// Qt shows a widget's tooltip when the pointer rests on it and hides it when
+// the pointer leaves or a button is pressed, as a hint behaves.
+void TControl::ShowHintChanged()
+{
+    if (FHandle)
+        FHandle->setToolTip(FShowHint ? FHint : QString());
+}
+
+void TControl::SetOnMouseMove(TMouseMoveEvent Handler)
+{
+    FOnMouseMove = std::move(Handler);
+    // Moves with no button held cost an event each: asked for only when heard.
+    if (FHandle)
+        FHandle->setMouseTracking(static_cast<bool>(FOnMouseMove));
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (FOnMouseDown)
+        FOnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (FOnMouseUp)
+        FOnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (FOnMouseMove)
+        FOnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::ContextPopup(TPoint MousePos, bool& Handled)
+{
+    if (FOnContextPopup)
+        FOnContextPopup(this, MousePos, Handled);
 }
 
 void TControl::SetBiDiMode(TBiDiMode Value)
@@ -520,8 +675,13 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     const bool Resized = AWidth != Width() || AHeight != Height();
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (Resized)
+    if (Resized) {
+        // A copy: a child's handler may add or take out controls.
+        const std::vector<TControl*> Children = FControls;
+        for (TControl* C : Children)
+            C->ParentResized();
         AlignControls();
+    }
 }
 
 void TWinControl::AlignControls()
@@ -590,6 +750,13 @@ void TWinControl::FontChanged()
     for (TControl* C : FControls)
         C->ParentFontChanged();
     TControl::FontChanged();
+}
+
+void TWinControl::ShowHintChanged()
+{
+    for (TControl* C : FControls)
+        C->ParentShowHintChanged();
+    TControl::ShowHintChanged();
 }
 
 void TWinControl::ColorChanged()
@@ -758,6 +925,7 @@ const TClassInfo& TControl::ClassInfo()
             P::Int<int>("Width", &TControl::Width, &TControl::SetWidth, std::nullopt),
             P::Int<int>("Height", &TControl::Height, &TControl::SetHeight, std::nullopt),
             P::Int<TCursor>("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &CursorIdents),
+            P::Str("Hint", &TControl::Hint, &TControl::SetHint),
         },
         nullptr,
     };
@@ -816,12 +984,35 @@ TPropInfo ParentBiDiMode()
 }
 TPropInfo OnClick() { return P::Event<TNotifyEvent>("OnClick", &TControl::SetOnClick); }
 TPropInfo OnDblClick() { return P::Event<TNotifyEvent>("OnDblClick", &TControl::SetOnDblClick); }
+TPropInfo ParentShowHint()
+{
+    return P::Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true);
+}
+TPropInfo ShowHint()
+{
+    // No declared default: a control's own False must be stored, or reading
+    // it back would take the parent's True.
+    TPropInfo Info = P::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, std::nullopt);
+    // A switch that follows the parent's is the parent's to store.
+    Info.Stored = [](const TObject& O) { return !static_cast<const TControl&>(O).ParentShowHint(); };
+    return Info;
+}
+TPropInfo OnMouseDown() { return P::Event<TMouseEvent>("OnMouseDown", &TControl::SetOnMouseDown); }
+TPropInfo OnMouseMove() { return P::Event<TMouseMoveEvent>("OnMouseMove", &TControl::SetOnMouseMove); }
+TPropInfo OnMouseUp() { return P::Event<TMouseEvent>("OnMouseUp", &TControl::SetOnMouseUp); }
+TPropInfo OnContextPopup() { return P::Event<TContextPopupEvent>("OnContextPopup", &TControl::SetOnContextPopup); }
+TPropInfo Anchors()
+{
+    return P::Set<TAnchors>("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorKindInfo, DefaultAnchors);
+}
+TPropInfo Constraints() { return P::Object<TSizeConstraints>("Constraints", &TControl::Constraints); }
 
 }  // namespace ControlProps
 
 void RegisterControlClasses()
 {
     RegisterClass(FontClassInfo());
+    RegisterClass(TSizeConstraints::ClassInfo());
     RegisterClass(TControl::ClassInfo());
     RegisterClass(TWinControl::ClassInfo());
 }

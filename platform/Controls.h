@@ -3,6 +3,7 @@
 // dispatch and the control messages, over Qt widgets.
 #pragma once
 
+#include "ControlSizing.h"
 #include "Graphics.h"
 #include "TypInfo.h"
 
@@ -29,6 +30,26 @@ enum TControlStyleFlag : uint32_t {
     csSetCaption = 1u << 6,
 };
 using TControlStyle = uint32_t;
+
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+// The keys held and the buttons down when a mouse message came; ssDouble
+// marks the press that makes a double click.
+enum TShiftStateFlag : uint16_t {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+    ssLeft = 1u << 3,
+    ssRight = 1u << 4,
+    ssMiddle = 1u << 5,
+    ssDouble = 1u << 6,
+};
+using TShiftState = uint16_t;
+// X and Y are in the control's client coordinates.
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// MousePos is in the control's client coordinates, (-1, -1) when the
+// keyboard asked for the menu; Handled set keeps the menu from showing.
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0;
@@ -63,7 +84,7 @@ void HandleException(const std::exception& Error);
 class TControl : public TComponent {
     LP_CLASS_NAME(TControl)
 public:
-    // Left, Top, Width, Height, Cursor; the rest each class publishes itself
+    // Left, Top, Width, Height, Cursor, Hint; the rest each class publishes itself
     // from the entries of ControlProps below.
     static const TClassInfo& ClassInfo();
     explicit TControl(TComponent* AOwner);
@@ -83,6 +104,17 @@ public:
 
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign Value);
+
+    // How the control follows a resize of its parent (see AnchoredBounds);
+    // an aligned control follows its alignment instead.
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    // Bounds every change of size, the control's own auto-size included.
+    TSizeConstraints& Constraints() { return FConstraints; }
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    void SetConstraints(const TSizeConstraints& Value) { FConstraints.Assign(&Value); }
+    // The parent's size changed: the anchors place the control again.
+    void ParentResized();
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
@@ -111,6 +143,18 @@ public:
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
 
+    // The tooltip shown while the pointer rests on the control, when
+    // ShowHint is on; it goes when the pointer leaves or a button is pressed.
+    const QString& Hint() const { return FHint; }
+    void SetHint(const QString& Value);
+    bool ShowHint() const { return FShowHint; }
+    // The control's own from then on, as ParentShowHint goes off.
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+    // The parent's ShowHint changed; followed while ParentShowHint is on.
+    void ParentShowHintChanged();
+
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -136,6 +180,28 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // A press goes to OnMouseDown; its release, after the click it makes,
+    // to OnMouseUp. A double click is OnDblClick, then OnMouseDown with
+    // ssDouble. After a press the control keeps the mouse: moves and the
+    // release come to it even outside it. Moves without a button held come
+    // only while an OnMouseMove handler is set.
+    const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
+    void SetOnMouseDown(TMouseEvent Handler) { FOnMouseDown = std::move(Handler); }
+    const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
+    void SetOnMouseUp(TMouseEvent Handler) { FOnMouseUp = std::move(Handler); }
+    const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent Handler);
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+
+    // A context menu was asked for over the control (a right click, the
+    // context-menu key): OnContextPopup first; what it leaves unhandled goes
+    // on to the parent.
+    const TContextPopupEvent& OnContextPopup() const { return FOnContextPopup; }
+    void SetOnContextPopup(TContextPopupEvent Handler) { FOnContextPopup = std::move(Handler); }
+    virtual void ContextPopup(TPoint MousePos, bool& Handled);
+
     // Control messages: a changed caption, font, colour or enabled state, an
     // accelerator key offered to the control (true when it took the key), the
     // mouse coming onto and leaving the control.
@@ -146,6 +212,7 @@ public:
     virtual bool DialogChar(QChar) { return false; }
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+    virtual void ShowHintChanged();
 
     // The parent's font or colour changed; followed while the switch is on.
     void ParentFontChanged();
@@ -174,6 +241,9 @@ private:
     void FontAttributeChanged();
     void ApplyGeometry();
     void SetPreferredSize(QSize Size);
+    // Where the control stands now, and in how large a parent, for the
+    // anchors to measure later resizes of the parent against.
+    void KeepAnchorPlace();
 
     int FLeft = 0;
     int FTop = 0;
@@ -182,6 +252,11 @@ private:
     QSize FPreferredSize{0, 0};
     bool FFollowingWidget = false;
     TAlign FAlign = alNone;
+    TAnchors FAnchors = DefaultAnchors;
+    TSizeConstraints FConstraints{[this] { SetBounds(FLeft, FTop, FWidth, FHeight); }};
+    QRect FAnchorPlace;
+    QSize FAnchorParentSize;
+    bool FAnchoring = false;
     TWinControl* FParent = nullptr;
     bool FVisible = true;
     bool FEnabled = true;
@@ -195,8 +270,15 @@ private:
     TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csDoubleClicks;
     TBiDiMode FBiDiMode = bdLeftToRight;
     bool FParentBiDiMode = true;
+    QString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
     TNotifyEvent FOnClick;
     TNotifyEvent FOnDblClick;
+    TMouseEvent FOnMouseDown;
+    TMouseEvent FOnMouseUp;
+    TMouseMoveEvent FOnMouseMove;
+    TContextPopupEvent FOnContextPopup;
     QPointer<QWidget> FHandle;
 };
 
@@ -246,6 +328,7 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void FontChanged() override;
     void ColorChanged() override;
+    void ShowHintChanged() override;
 
 private:
     friend class TControl;
@@ -320,6 +403,14 @@ TPropInfo BiDiMode();
 TPropInfo ParentBiDiMode();
 TPropInfo OnClick();
 TPropInfo OnDblClick();
+TPropInfo ParentShowHint();
+TPropInfo ShowHint();
+TPropInfo OnMouseDown();
+TPropInfo OnMouseMove();
+TPropInfo OnMouseUp();
+TPropInfo OnContextPopup();
+TPropInfo Anchors();
+TPropInfo Constraints();
 }  // namespace ControlProps
 
 extern const TEnumInfo AlignInfo;

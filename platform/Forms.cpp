@@ -115,6 +115,7 @@ const TClassInfo& TForm::ClassInfo()
             ControlProps::Color(clBtnFace),
             ControlProps::Font(),
             P::Enum<TPosition>("Position", &TForm::Position, &TForm::SetPosition, PositionInfo, poDefault),
+            ControlProps::ShowHint(),
             P::Event<TNotifyEvent>("OnCreate", &TForm::SetOnCreate),
         },
         nullptr,

@@ -11,20 +11,28 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
     Own.insert(Own.end(), {
                               ControlProps::Align(),
                               Alignment(),
+                              ControlProps::Anchors(),
                               ControlProps::BiDiMode(),
                               ControlProps::Color(),
+                              ControlProps::Constraints(),
                               FocusControl(),
                               ControlProps::Font(),
                               ControlProps::ParentBiDiMode(),
                               ControlProps::ParentColor(),
                               ControlProps::ParentFont(),
+                              ControlProps::ParentShowHint(),
                               ShowAccelChar(),
+                              ControlProps::ShowHint(),
                               Transparent(),
                               Layout(),
                               ControlProps::Visible(),
                               WordWrap(),
                               ControlProps::OnClick(),
+                              ControlProps::OnContextPopup(),
                               ControlProps::OnDblClick(),
+                              ControlProps::OnMouseDown(),
+                              ControlProps::OnMouseMove(),
+                              ControlProps::OnMouseUp(),
                           });
     return Own;
 }

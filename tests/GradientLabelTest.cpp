@@ -208,9 +208,10 @@ TEST_F(GradientLabelTest, PublishesItsPropertiesInDeclarationOrder)
         return Out;
     };
     const QStringList Label = {
-        "About",       "Align",      "Alignment",   "AutoSize", "Caption",       "Color",
-        "FocusControl", "Font",      "Gradient",    "ParentColor", "ParentFont", "Shadow",
-        "ShadowProps", "ShowAccelChar", "Layout",   "Visible",  "OnClick",       "OnDblClick",
+        "About",       "Align",       "Alignment",     "Anchors",     "AutoSize",    "Caption",
+        "Color",       "Constraints", "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
+        "Shadow",      "ShadowProps", "ShowAccelChar", "ShowHint",    "Layout",      "Visible",
+        "OnClick",     "OnContextPopup", "OnDblClick", "OnMouseDown",   "OnMouseMove", "OnMouseUp",
     };
     EXPECT_EQ(Names(TGradientLabel::ClassInfo()), Label);
     EXPECT_EQ(Names(TGradient::ClassInfo()), QStringList({"EndColor", "StartColor", "Count"}));

@@ -243,7 +243,10 @@ const std::set<QString> StandsInQt = {
     QStringLiteral("Left"),    QStringLiteral("Top"),        QStringLiteral("Width"),
     QStringLiteral("Height"),  QStringLiteral("Align"),      QStringLiteral("Cursor"),
     QStringLiteral("Enabled"), QStringLiteral("Visible"),    QStringLiteral("Font"),
-    QStringLiteral("ParentFont"), QStringLiteral("FocusControl"),
+    QStringLiteral("ParentFont"), QStringLiteral("FocusControl"), QStringLiteral("Hint"),
+    // A Qt layout places and stretches a widget, and its minimum and maximum
+    // sizes bound it.
+    QStringLiteral("Anchors"), QStringLiteral("Constraints"),
 };
 
 QString QtName(const QString& Object, const QString& Name)
@@ -312,3 +315,19 @@ TEST(LabelWidgetProperties, EveryPublishedPropertyIsAQtPropertyWithTheLabelsValu
 }
 
 }  // namespace
+
+// Designer's and a program's toolTip is the label's Hint; the label's own
+// hint switches are Qt properties of the widget.
+TEST(LabelWidgetProperties, ToolTipIsTheLabelsHint)
+{
+    TLabel3DWidget W;
+    W.setToolTip(QStringLiteral("Raised"));
+    EXPECT_EQ(W.Label().Hint(), QStringLiteral("Raised"));
+    W.setToolTip(QString());
+    EXPECT_TRUE(W.Label().Hint().isEmpty());
+
+    EXPECT_TRUE(W.property("parentShowHint").toBool());
+    W.setProperty("showHint", true);
+    EXPECT_TRUE(W.Label().ShowHint());
+    EXPECT_FALSE(W.Label().ParentShowHint());
+}

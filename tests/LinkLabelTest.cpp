@@ -141,11 +141,12 @@ TEST_F(LinkLabelTest, PublishesItsPropertiesInDeclarationOrder)
     for (const TPropInfo& P : TLinkLabel::ClassInfo().Props)
         Names << P.Name;
     const QStringList Expected = {
-        "About",         "Align",         "Alignment",      "AutoSize",    "BiDiMode",    "Caption",
-        "ClickAction",   "Color",         "Command",        "Enabled",     "FocusColor",  "FocusControl",
-        "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ShowCommand",
-        "ShowAccelChar", "Transparent",   "Layout",         "Visible",     "WordWrap",    "OnClick",
-        "OnDblClick",    "OnMouseEnter",  "OnMouseLeave",
+        "About",         "Align",         "Alignment",      "Anchors",     "AutoSize",    "BiDiMode",
+        "Caption",       "ClickAction",   "Color",          "Command",     "Constraints", "Enabled",     "FocusColor",  "FocusControl",
+        "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ParentShowHint",
+        "ShowCommand",   "ShowAccelChar", "ShowHint",       "Transparent", "Layout",      "Visible",
+        "WordWrap",      "OnClick",       "OnContextPopup", "OnDblClick",  "OnMouseDown", "OnMouseMove", "OnMouseUp",
+        "OnMouseEnter",  "OnMouseLeave",
     };
     EXPECT_EQ(Names, Expected);
 }

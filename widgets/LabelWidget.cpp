@@ -52,6 +52,13 @@ void TLabelWidget::changeEvent(QEvent* Event)
     QWidget::changeEvent(Event);
 }
 
+bool TLabelWidget::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::ToolTipChange)
+        FControl->SetHint(toolTip());
+    return QWidget::event(Event);
+}
+
 void TLabelWidget::resizeEvent(QResizeEvent* Event)
 {
     FControl->SetBounds(0, 0, width(), height());

@@ -94,6 +94,8 @@ protected:
 
     //! The widget's font and enabled state become the label's.
     void changeEvent(QEvent* Event) override;
+    //! The widget's tooltip becomes the label's Hint.
+    bool event(QEvent* Event) override;
     //! The widget's size becomes the label's bounds.
     void resizeEvent(QResizeEvent* Event) override;
     //! The first receiver of a signal starts the announcing of changes.
@@ -321,6 +323,11 @@ private:
 #define LP_SHOW_ACCEL_CHAR_PROPERTY                                                                              \
     LP_LABEL_PROPERTY(bool, showAccelChar, setShowAccelChar, Label(), lp::TLabelControl::ShowAccelChar,        \
                       lp::TLabelControl::SetShowAccelChar)
+// The label's Hint is the widget's toolTip; whether the label shows it too.
+#define LP_HINT_PROPERTIES                                                                                       \
+    LP_LABEL_PROPERTY(bool, showHint, setShowHint, Label(), lp::TControl::ShowHint, lp::TControl::SetShowHint)  \
+    LP_LABEL_PROPERTY(bool, parentShowHint, setParentShowHint, Label(), lp::TControl::ParentShowHint,          \
+                      lp::TControl::SetParentShowHint)
 // The labels that show a caption the program sets, with the whole of the
 // label behaviour, have all of these.
 #define LP_TEXT_PROPERTIES       \
@@ -332,7 +339,8 @@ private:
     LP_AUTO_SIZE_PROPERTY        \
     LP_WORD_WRAP_PROPERTY        \
     LP_SHOW_ACCEL_CHAR_PROPERTY  \
-    LP_BIDI_PROPERTIES
+    LP_BIDI_PROPERTIES           \
+    LP_HINT_PROPERTIES
 // The labels that show an item of some information, with or without its
 // title, and publish the platform label's properties: the item as property
 // ItemName of enumeration ItemType, read and written through L's ItemGet and
@@ -346,6 +354,7 @@ private:
     LP_WORD_WRAP_PROPERTY                                                                           \
     LP_SHOW_ACCEL_CHAR_PROPERTY                                                                     \
     LP_BIDI_PROPERTIES                                                                              \
+    LP_HINT_PROPERTIES                                                                              \
     LP_LABEL_PROPERTY(ItemType, ItemName, ItemSetter, Label(), L::ItemGet, L::ItemSet)              \
     LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), L::ShowTitle, L::SetShowTitle)        \
     LP_LABEL_PROPERTY(QStringList, comments, setComments, Label().Comments(), lp::TStringList::Lines, \

@@ -112,6 +112,7 @@ class TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
     LP_LAYOUT_PROPERTY
     LP_AUTO_SIZE_PROPERTY
     LP_SHOW_ACCEL_CHAR_PROPERTY
+    LP_HINT_PROPERTIES
     LP_LABEL_PROPERTY(QColor, startColor, setStartColor, Label().Gradient(), TGradient::StartColor,
                       TGradient::SetStartColor)
     LP_LABEL_PROPERTY(QColor, endColor, setEndColor, Label().Gradient(), TGradient::EndColor, TGradient::SetEndColor)
