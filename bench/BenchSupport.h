@@ -140,6 +140,18 @@ private:
     std::map<std::string, double> FMean;
 };
 
+// Takes the benchmark flags out of the command line and points Qt at its
+// offscreen platform, before any application object exists; false when an
+// argument is left that nobody knows.
+inline bool InitializeOffscreen(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
 // Runs what the command line selects, then prints Ratios and whatever After
 // adds to the table. Initialize must have taken the benchmark flags out of
 // the command line already.

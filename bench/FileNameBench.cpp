@@ -107,10 +107,8 @@ BENCHMARK(FitInDemoLabel)->Apply(FolderCounts)->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::InitializeOffscreen(argc, argv))
         return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     return lp::bench::RunWithRatios({});
 }

@@ -234,10 +234,8 @@ std::vector<TRatio> Ratios()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeOffscreen(argc, argv))
         return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication Application(argc, argv);
     RegisterDemoClasses();
     Form = Application.CreateForm<TForm1>();

@@ -422,10 +422,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strncmp(argv[1], PeakSwitch, std::strlen(PeakSwitch)) == 0)
         return StartOnceAndReport(argv[1] + std::strlen(PeakSwitch), argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeOffscreen(argc, argv))
         return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication Application(argc, argv);
     RegisterDemoClasses();
     VersionText = TForm1(nullptr).VersionLabel1->Caption();

@@ -70,10 +70,8 @@ BENCHMARK(QtWordWrap)->Apply(WordCounts)->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::InitializeOffscreen(argc, argv))
         return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     std::vector<bench::TRatio> Ratios;
     for (int Count = 500; Count <= 8000; Count *= 2)
