@@ -29,18 +29,25 @@ QString FitFileName(const QString& Path, const TTextMeasure& Width, int MaxWidth
 // break as U+240A), so the name shows on one line.
 QString VisibleFileName(const QString& Name);
 
+// A label that paints FileName, shortened to its width, in place of its
+// caption.
 class TFileNameLabel : public TCustomLabel {
+    // The name the form reader knows the class by.
     LP_CLASS_NAME(TFileNameLabel)
 public:
+    // About and FileName among the platform label's.
     static const TClassInfo& ClassInfo();
     // Keeps the size it is given: its text never sizes it.
     explicit TFileNameLabel(TComponent* AOwner);
 
+    // Stored with the form and otherwise unused.
     const QString& About() const { return FAbout; }
+    // Only stores; nothing repaints.
     void SetAbout(const QString& Value) { FAbout = Value; }
     // Shortened at every paint against the current width; compared exactly,
     // letter case included.
     const QString& FileName() const { return FFileName; }
+    // Repaints later; the same value does nothing.
     void SetFileName(const QString& Value);
 
     // The path as painted at the current width, and the whole path.

@@ -11,13 +11,15 @@ namespace lp {
 
 class TGradientLabel;
 
-// The way the shadow falls from the caption.
+// The way the shadow falls from the caption: toward the corner named, Offset
+// pixels along both axes.
 enum TShadowDirection : uint8_t { sdUpLeft, sdDownLeft, sdUpRight, sdDownRight };
 
 // Start colour, end colour and number of bands of a gradient label's fill.
 // Colours are stored as written, system colours included; the label resolves
 // them when it rebuilds its band colours.
 class TGradient : public TPersistent {
+    // The name the form reader knows the class by.
     LP_CLASS_NAME(TGradient)
 public:
     // EndColor, StartColor, Count; made only by its label.
@@ -26,12 +28,20 @@ public:
     // a gradient without a label only keeps its values.
     explicit TGradient(TGradientLabel* ALabel);
 
+    // The rightmost band's colour; clBlue by default.
     TColor EndColor() const { return FEndColor; }
+    // Rebuilds the label's band colours, then repaints later; the same value
+    // does nothing.
     void SetEndColor(TColor Value);
+    // The leftmost band's colour; clNavy by default.
     TColor StartColor() const { return FStartColor; }
+    // Rebuilds the label's band colours, then repaints later; the same value
+    // does nothing.
     void SetStartColor(TColor Value);
     // Any integer is kept; the label draws at most 256 bands and at least one.
     int32_t Count() const { return FCount; }
+    // Rebuilds the label's band colours, then repaints later; the same value
+    // does nothing.
     void SetCount(int32_t Value);
 
     // Copies another gradient's values through the setters (EndColor, Count,
@@ -50,6 +60,7 @@ private:
 
 // Direction, distance and colour of a gradient label's shadow.
 class TShadowProps : public TPersistent {
+    // The name the form reader knows the class by.
     LP_CLASS_NAME(TShadowProps)
 public:
     // Direction, Offset, ShadowColor; made only by its label.
@@ -58,12 +69,17 @@ public:
     // label only keep their values.
     explicit TShadowProps(TGradientLabel* ALabel);
 
+    // sdDownRight by default.
     TShadowDirection Direction() const { return FDirection; }
+    // Repaints later; the same value does nothing.
     void SetDirection(TShadowDirection Value);
     // Pixels along both axes; a negative offset falls the opposite way.
     int32_t Offset() const { return FOffset; }
+    // Repaints later; the same value does nothing.
     void SetOffset(int32_t Value);
+    // The shadow's one colour; clBtnShadow by default.
     TColor ShadowColor() const { return FShadowColor; }
+    // Repaints later; the same value does nothing.
     void SetShadowColor(TColor Value);
 
     // Copies another shadow's values through the setters (Direction, Offset,
@@ -79,12 +95,18 @@ private:
     TColor FShadowColor = clBtnShadow;
 };
 
+// The gradient label: a self-drawn label that paints its caption with
+// the bands of Gradient, over a shadow when Shadow is on.
 class TGradientLabel : public TSelfDrawnLabel {
+    // The name the form reader knows the class by.
     LP_CLASS_NAME(TGradientLabel)
 public:
+    // The most bands a label draws.
     static constexpr int ColorTableSize = 256;
+    // Band colours, leftmost first; only the first BandCount are drawn.
     using TColorTable = std::array<TColor, ColorTableSize>;
 
+    // About, Gradient, Shadow and ShadowProps among the self-drawn label's.
     static const TClassInfo& ClassInfo();
     // The self-drawn label's construction, then the shadow settings, then the
     // gradient, then the band colours.
@@ -92,15 +114,25 @@ public:
     // Frees the gradient first, then the shadow settings.
     ~TGradientLabel() override;
 
+    // Stored with the form and otherwise unused.
     const QString& About() const { return FAbout; }
+    // Only stores; nothing repaints.
     void SetAbout(const QString& Value) { FAbout = Value; }
+    // The label's own gradient: a change through it rebuilds the band
+    // colours and repaints.
     TGradient& Gradient() { return *FGradient; }
+    // The label's own gradient.
     const TGradient& Gradient() const { return *FGradient; }
     // Copies the values; the label keeps its own object.
     void SetGradient(const TGradient& Value) { FGradient->Assign(&Value); }
+    // Whether the shadow of ShadowProps is drawn; off by default.
     bool Shadow() const { return FShadow; }
+    // Repaints later; the same value does nothing.
     void SetShadow(bool Value);
+    // The label's own shadow settings: a change through them repaints,
+    // shadow shown or not.
     TShadowProps& ShadowProps() { return *FShadowProps; }
+    // The label's own shadow settings.
     const TShadowProps& ShadowProps() const { return *FShadowProps; }
     // Copies the values; the label keeps its own object.
     void SetShadowProps(const TShadowProps& Value) { FShadowProps->Assign(&Value); }
@@ -151,6 +183,7 @@ private:
 // was. Canvas's font gives the glyph shapes; its colour is not used.
 void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern);
 
+// The names of TShadowDirection's values, for the form reader.
 extern const TEnumInfo ShadowDirectionInfo;
 
 }  // namespace lp

@@ -2,5 +2,7 @@
 #pragma once
 
 namespace lp {
+// Call it before reading a form that holds labels: the form reader then
+// makes the labels and their settings objects by class name.
 void RegisterLabelPack();
 }

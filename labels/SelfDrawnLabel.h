@@ -7,7 +7,9 @@
 
 namespace lp {
 
+// Not registered: only the base of the link and gradient labels.
 class TSelfDrawnLabel : public TLabelControl {
+    // The name the form reader knows the class by.
     LP_CLASS_NAME(TSelfDrawnLabel)
 public:
     // Nothing of its own: each label publishes from SelfDrawnProps.

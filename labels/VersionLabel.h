@@ -28,28 +28,42 @@ namespace lp {
     X(vtProductName) \
     X(vtSpecialBuild) \
     X(vtPrivateBuild)
+// The string of the version information shown, by its usual name
+// (vtComments is "Comments"). An empty vtFileVersion or vtProductVersion
+// falls back to the number in the fixed part.
 enum TVersionType : uint8_t { LP_VERSION_TYPES(LP_ENUMERATOR) };
 
+// The version label: its caption is the item of VersionType, after the
+// item's title from Comments when ShowTitle is on.
 class TVersionLabel : public TCustomLabel {
+    // The name the form reader knows the class by.
     LP_CLASS_NAME(TVersionLabel)
 public:
+    // About, ShowTitle, Comments and VersionType among the platform label's;
+    // VersionType has no declared default, so a form always stores it.
     static const TClassInfo& ClassInfo();
     // Takes the executable's path from the application; shows "Comments:"
     // and "<No version information>" until Loaded.
     explicit TVersionLabel(TComponent* AOwner);
 
+    // Stored with the form and otherwise unused.
     const QString& About() const { return FAbout; }
+    // Only stores; nothing repaints.
     void SetAbout(const QString& Value) { FAbout = Value; }
     // The two writers rebuild the caption even when given the value held, so
     // changed titles show. A titles list too short for the item raises the
     // list's index error; the new value is kept, the caption is not.
     bool ShowTitle() const { return FShowTitle; }
+    // On by default; the title and the item are one space apart.
     void SetShowTitle(bool Value);
     // The titles, line i for item i. Emptied, the list refills itself with
     // the default titles. A change alone leaves the caption as it is.
     TStringList& Comments() { return *FComments; }
+    // Copies the lines; the label keeps its own list.
     void SetComments(const TStringList& Value) { FComments->Assign(&Value); }
+    // vtComments after construction.
     TVersionType VersionType() const { return FVersionType; }
+    // Rebuilds the caption and repaints later, even for the value held.
     void SetVersionType(TVersionType Value);
 
     // Reads the executable's version information, then rebuilds the caption
@@ -77,6 +91,7 @@ private:
     bool FShowTitle = true;
 };
 
+// The names of TVersionType's values, for the form reader.
 extern const TEnumInfo VersionTypeInfo;
 
 }  // namespace lp
