@@ -13,6 +13,7 @@ namespace lp {
 class TForm;
 
 class TApplication : public TComponent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TApplication)
 public:
     // Makes the Qt application; the first form created becomes the main form.

@@ -6,6 +6,7 @@
 namespace lp {
 
 class TBitmap : public TPersistent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TBitmap)
 public:
     TBitmap();

@@ -52,6 +52,7 @@ void SnapToMonochrome(QImage& Image);
 // A drawing surface over an image. A canvas with no image measures but draws
 // nothing, the way a screen device context serves measuring.
 class TCanvas : public TPersistent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TCanvas)
 public:
     TCanvas();

@@ -29,6 +29,7 @@ QRect AnchoredBounds(TAnchors Anchors, const QRect& Placed, QSize Original, QSiz
 // The smallest and largest size a control may take; 0 is no bound. A
 // minimum above the maximum wins.
 class TSizeConstraints : public TPersistent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TSizeConstraints)
 public:
     // MaxHeight, MaxWidth, MinHeight, MinWidth.

@@ -18,6 +18,7 @@ constexpr TFontCharset RUSSIAN_CHARSET = 204;
 constexpr int ScreenPixelsPerInch = 96;
 
 class TFont : public TPersistent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TFont)
 public:
     TFont() = default;

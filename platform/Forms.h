@@ -15,6 +15,7 @@ namespace lp {
 enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
 
 class TForm : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TForm)
 public:
     // Caption, ClientWidth, ClientHeight, Color, Font, Position, OnCreate.

@@ -71,6 +71,7 @@ const IRegistryView& RegistryView();
 const IRegistryView* SetRegistryView(const IRegistryView* View);
 
 class TRegistry : public TObject {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TRegistry)
 public:
     TRegistry() = default;

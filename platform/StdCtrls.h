@@ -8,6 +8,7 @@
 namespace lp {
 
 class TCustomLabel : public TLabelControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TCustomLabel)
 public:
     // Nothing of its own: each label publishes from LabelProps.
@@ -18,6 +19,7 @@ public:
 
 // The stock label of the demo pages.
 class TLabel : public TCustomLabel {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TLabel)
 public:
     static const TClassInfo& ClassInfo();

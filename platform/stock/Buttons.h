@@ -17,6 +17,7 @@ class TSpeedButtonWidget;
 // ----------------------------------------------------------------- check box
 
 class TCheckBox : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TCheckBox)
 public:
     static const TClassInfo& ClassInfo();
@@ -36,6 +37,7 @@ private:
 // -------------------------------------------------------------------- button
 
 class TButton : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TButton)
 public:
     static const TClassInfo& ClassInfo();
@@ -56,6 +58,7 @@ LP_EXCEPTION(EInvalidGraphic, Exception)
 // normally, the second when disabled; the colour of the bottom-left pixel is
 // transparent. Changes made through Glyph() show at the next paint.
 class TSpeedButton : public TControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TSpeedButton)
 public:
     static const TClassInfo& ClassInfo();

@@ -23,6 +23,7 @@ extern const TEnumInfo GridOrderingInfo;
 // button picks the foreground cell, following the mouse while held; a release
 // inside the grid is a click.
 class TColorGrid : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TColorGrid)
 public:
     static const TClassInfo& ClassInfo();

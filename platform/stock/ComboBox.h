@@ -17,6 +17,7 @@ namespace lp {
 // An editable combo box. ItemIndex follows the user: picking an item selects
 // it, editing the text selects none, even when the text matches an item.
 class TComboBox : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TComboBox)
 public:
     static const TClassInfo& ClassInfo();

@@ -15,6 +15,7 @@ namespace lp {
 // --------------------------------------------------------------- open dialog
 
 class TOpenDialog : public TComponent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TOpenDialog)
 public:
     static const TClassInfo& ClassInfo();

@@ -23,6 +23,7 @@ class TEditWidget;
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
 
 class TEdit : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TEdit)
 public:
     static const TClassInfo& ClassInfo();
@@ -67,6 +68,7 @@ using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange, 
 // associated edit shows Position and steps with its Up and Down keys; what is
 // typed into it does not change Position.
 class TUpDown : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TUpDown)
 public:
     static const TClassInfo& ClassInfo();

@@ -19,6 +19,7 @@ namespace lp {
 // ----------------------------------------------------------------- group box
 
 class TGroupBox : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TGroupBox)
 public:
     static const TClassInfo& ClassInfo();
@@ -36,6 +37,7 @@ public:
 // Options in Columns columns, filled column by column: with N items the first
 // ceil(N / Columns) go down the first column, and so on.
 class TRadioGroup : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TRadioGroup)
 public:
     static const TClassInfo& ClassInfo();

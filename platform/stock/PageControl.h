@@ -20,6 +20,7 @@ class TTabHeader;
 // One page of a page control; its caption is the tab's text. Its bounds are
 // always the page area of its page control, whatever is stored.
 class TTabSheet : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TTabSheet)
 public:
     static const TClassInfo& ClassInfo();
@@ -47,6 +48,7 @@ private:
 // wrap into rows that fill the width, the row of the active tab nearest the
 // page; otherwise they stay in one row, shifted so the active tab shows.
 class TPageControl : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TPageControl)
 public:
     static const TClassInfo& ClassInfo();
