@@ -135,7 +135,7 @@ public:
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     //@}
     // Moves and sizes the control at once, within Constraints; the widget
-    // follows and the aligned siblings are laid out again.
+    // follows, and for an aligned control the parent aligns its children again.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     // The bounds in the parent's client coordinates.
     TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
@@ -164,8 +164,8 @@ public:
     void ParentResized();
 
     //@{
-    // The window control the control shows in; nullptr until set, and then the
-    // control shows nowhere.
+    // The window control the control sits in; nullptr when none (a graphic
+    // control's widget may still stand in a Qt layout).
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
     //@}
@@ -275,8 +275,9 @@ public:
     void Refresh() { Repaint(); }
 
     //@{
-    // Fired by Click, after a press and release of the left button over the
-    // control; an empty handler clears it.
+    // Fired by Click: the left button pressed and released inside the
+    // control (not the release that ends a double click), or whatever a
+    // derived class counts as a click.
     const TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(TNotifyEvent Handler) { FOnClick = std::move(Handler); }
     //@}
@@ -322,15 +323,14 @@ public:
     const TContextPopupEvent& OnContextPopup() const { return FOnContextPopup; }
     // An empty Handler clears it.
     void SetOnContextPopup(TContextPopupEvent Handler) { FOnContextPopup = std::move(Handler); }
-    // Runs OnContextPopup and, while Handled stays false, the parent's
-    // ContextPopup with MousePos in the parent's coordinates.
+    // Runs OnContextPopup; MousePos is in client coordinates.
     virtual void ContextPopup(TPoint MousePos, bool& Handled);
 
     // Control messages: a changed caption, font, colour or enabled state, an
     // accelerator key offered to the control (true when it took the key), the
     // mouse coming onto and leaving the control.
     virtual void TextChanged() {}
-    // The font changed: repaints, and the children following ParentFont follow.
+    // The font changed: repaints.
     virtual void FontChanged();
     // The colour changed: repaints.
     virtual void ColorChanged() { Invalidate(); }
@@ -342,7 +342,8 @@ public:
     virtual void MouseEnter() {}
     // The mouse left the control.
     virtual void MouseLeave() {}
-    // ShowHint changed: shows or hides the tooltip.
+    // Hint or ShowHint changed: the widget's tooltip becomes Hint while
+    // ShowHint is on, none otherwise.
     virtual void ShowHintChanged();
 
     // The parent's font or colour changed; followed while the switch is on.
@@ -435,9 +436,11 @@ public:
 
     // Visible and enabled up to a parentless window.
     bool CanFocus() const;
-    // Gives the keyboard focus to the control's widget.
+    // Gives the keyboard focus to the widget Tab would stop at (a radio
+    // group's checked button, say), else to the control's own widget.
     virtual void SetFocus();
-    // Whether the control's widget has the keyboard focus.
+    // Whether the control's widget, or one of its focus widgets, has the
+    // keyboard focus.
     bool Focused() const;
     //@{
     // The place in the Tab order among the siblings, lowest first; equal values
@@ -472,7 +475,8 @@ public:
     // Where child widgets go; a page control puts them on its pages.
     virtual QWidget* ClientWidget() const { return Handle(); }
 
-    // Also lays out the aligned children when the size changed.
+    // A new size also places the children again: each follows its anchors,
+    // then the aligned ones are aligned.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     // Also passes the font on to the children following ParentFont.
     void FontChanged() override;
@@ -518,7 +522,8 @@ public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
 
-    // The canvas Paint draws on; valid only during a paint.
+    // The canvas Paint draws on; outside a paint it has no image and only
+    // measures.
     TCanvas& Canvas() { return FCanvas; }
 
     // Paints the control into Target through its canvas; Target shows the
