@@ -38,8 +38,8 @@ public:
     // A bitmap drawn onto a canvas of the same scale copies device pixel for
     // device pixel, so give a work bitmap its target canvas's Scale().
     int Scale() const { return FScale; }
-    // Rounds Value up to a whole number, as DeviceScale does; each logical
-    // pixel's block is scaled up or down with it.
+    // Kept within 1..64, as DeviceScale keeps a ratio; each logical pixel's
+    // block is scaled up or down with it.
     void SetScale(int Value);
     // Whether there are no pixels.
     bool Empty() const { return FImage.isNull() || Width() == 0 || Height() == 0; }

@@ -10,7 +10,7 @@ namespace lp {
 // Window-show commands of the "Open" action, by their Win32 values. They say
 // how the window of whatever is started should first appear.
 constexpr int SW_HIDE = 0;
-// Shows the window at its normal size and place.
+// Shows the window at its normal size and place, restoring it.
 constexpr int SW_SHOWNORMAL = 1;
 // Shows the window minimised.
 constexpr int SW_SHOWMINIMIZED = 2;
@@ -18,19 +18,19 @@ constexpr int SW_SHOWMINIMIZED = 2;
 constexpr int SW_MAXIMIZE = 3;
 // The same as SW_MAXIMIZE.
 constexpr int SW_SHOWMAXIMIZED = 3;
-// Shows the window at its normal size without taking the focus.
+// Shows the window at its last size and place without taking the focus.
 constexpr int SW_SHOWNOACTIVATE = 4;
-// Shows the window as it last was.
+// Shows the window at its current size and place.
 constexpr int SW_SHOW = 5;
 // Minimises the window, activating the next one.
 constexpr int SW_MINIMIZE = 6;
 // Shows the window minimised without taking the focus.
 constexpr int SW_SHOWMINNOACTIVE = 7;
-// Shows the window as it is, without taking the focus.
+// Shows the window at its current size and place without taking the focus.
 constexpr int SW_SHOWNA = 8;
 // Restores a minimised or maximised window.
 constexpr int SW_RESTORE = 9;
-// Leaves it to the program started.
+// The show state the program itself was started with.
 constexpr int SW_SHOWDEFAULT = 10;
 
 // What opens a document, a program or a web address; SetShell installs another.

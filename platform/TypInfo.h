@@ -42,7 +42,7 @@ using TValue = std::variant<std::monostate, int64_t, bool, QString, QStringList>
 
 // Identifiers of an enumeration, by ordinal.
 struct TEnumInfo {
-    // The enumeration's name, for error messages.
+    // The name of the enumeration type, such as "TAlign".
     const char* TypeName;
     // The identifier of each ordinal, in order.
     std::vector<const char*> Names;
