@@ -96,7 +96,7 @@ public:
     void SetNumGlyphs(int Value);
     //@}
 
-    // Shows the new caption beside the glyph.
+    // Shows the new caption beside the glyph; without one, the glyph alone.
     void TextChanged() override;
     // Shows the caption in the new font.
     void FontChanged() override;

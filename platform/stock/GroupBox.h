@@ -33,7 +33,8 @@ public:
     TRect AlignClientRect() const override;
     // Shows the new caption in the frame.
     void TextChanged() override;
-    // Shows the caption in the new font.
+    // Also aligns the children again: the caption line's height moves the
+    // client area.
     void FontChanged() override;
     // Paints the face in the new colour.
     void ColorChanged() override;

@@ -42,7 +42,8 @@ public:
     void SetParent(TWinControl* AParent) override;
     // The page control keeps the sheet's bounds at its page area.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    // Shows the new caption on the tab.
+    // Names the page for assistive technology and lays the tabs out again,
+    // the tab's width having changed.
     void TextChanged() override;
     // Paints the page in the new colour.
     void ColorChanged() override;
@@ -104,11 +105,11 @@ public:
     TRect DisplayRect() const;
     // The page area: aligned children fill it.
     TRect AlignClientRect() const override;
-    // The page area widget: where children that are not sheets go.
+    // The page area widget: where the child widgets go.
     QWidget* ClientWidget() const override;
     // Also lays out the tabs and pages in the new size.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    // Measures the tabs again in the new font.
+    // Lays the tabs and pages out again in the new font.
     void FontChanged() override;
     // Paints the pages in the new colour.
     void ColorChanged() override;

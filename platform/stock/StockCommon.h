@@ -59,7 +59,8 @@ public:
     void SetControl(const TControl* Control) { FControl = Control; }
     // The caption shown in the frame.
     const QString& title() const { return FTitle; }
-    // Sets the caption and repaints.
+    // Sets the caption, which also names the box for assistive technology,
+    // and repaints.
     void setTitle(const QString& Title);
 
 protected:
