@@ -19,9 +19,13 @@ class TControl;
 // where to ask.
 class TAccessibleControl {
 public:
+    // Makes sure the controls' interfaces are installed.
     TAccessibleControl();
+    // Nothing to release.
     virtual ~TAccessibleControl();
 
+    // The role assistive technology reads: static text unless a control says
+    // otherwise.
     virtual QAccessible::Role AccessibleRole() const { return QAccessible::StaticText; }
     // The text as the control shows it: accelerator marks taken out where the
     // painting takes them out, a shortened text as shortened.
@@ -34,6 +38,8 @@ public:
     // done, while the control's widget is enabled, as the mouse is ignored
     // otherwise.
     virtual bool HasPressAction() const { return false; }
+    // Does what the mouse gesture does; called only while HasPressAction and
+    // the widget is enabled.
     virtual void AccessiblePress() {}
 };
 
@@ -44,20 +50,31 @@ public:
 // widgets follow the items.
 class TAccessibleItems : public QAccessibleWidget {
 public:
+    // Speaks for Widget with Role; each item reads with ItemRole.
     TAccessibleItems(QWidget* Widget, QAccessible::Role Role, QAccessible::Role ItemRole);
+    // Drops the items' interfaces.
     ~TAccessibleItems() override;
 
+    // The number of items now.
     virtual int ItemCount() const = 0;
+    // The name of item Index, 0-based, as a screen reader reads it.
     virtual QString ItemName(int Index) const = 0;
     // In the widget's coordinates.
     virtual QRect ItemRect(int Index) const = 0;
+    // Whether item Index is the selected one.
     virtual bool ItemSelected(int Index) const = 0;
 
+    // The items, then the child widgets.
     int childCount() const override;
+    // Item Index, or after the items a child widget; made when first asked for.
     QAccessibleInterface* child(int Index) const override;
+    // Where Child is among the items and then the child widgets; -1 when not
+    // there.
     int indexOfChild(const QAccessibleInterface* Child) const override;
+    // The item at the screen point (X, Y), else the child widget there.
     QAccessibleInterface* childAt(int X, int Y) const override;
 
+    // The role every item reads with.
     QAccessible::Role ItemRole() const { return FItemRole; }
 
 private:
@@ -86,6 +103,7 @@ void AccessibleNameChanged(const TControl& Control);
 // receiver is installed (nullptr restores Qt's). Tests record them here, as
 // Qt drops every update on a platform without an accessibility bridge.
 using TAccessibleUpdate = void (*)(QAccessibleEvent* Event);
+// Installs Update as the receiver; nullptr restores Qt's.
 void SetAccessibleUpdate(TAccessibleUpdate Update);
 
 }  // namespace lp

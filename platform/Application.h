@@ -12,13 +12,18 @@ namespace lp {
 
 class TForm;
 
+// The program's application object, made first in main; Application points
+// at it.
 class TApplication : public TComponent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TApplication)
 public:
     // Makes the Qt application; the first form created becomes the main form.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // Makes a form of class T owned by the application; the first one made
+    // becomes the main form.
     template <class T>
     T* CreateForm()
     {
@@ -27,15 +32,19 @@ public:
             FMainForm = Form;
         return Form;
     }
+    // The first form CreateForm made; nullptr before that.
     TForm* MainForm() const { return FMainForm; }
     // Shows the main form and runs the message loop until it closes.
     int Run();
+    // Ends the message loop: Run returns once the events being handled are
+    // done.
     void Terminate();
 
     // The running executable's full path.
     QString ExeName() const;
     // The executable's name without its extension unless set.
     QString Title() const;
+    // An empty title gives back the executable's name.
     void SetTitle(const QString& Value) { FTitle = Value; }
 
     // The message loop's error display: the message in a message box titled

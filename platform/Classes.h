@@ -14,6 +14,7 @@
 namespace lp {
 
 class TObject;
+// An event with nothing to say but who sent it.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // Every class of the layer names itself; the assignment error and the form
@@ -24,19 +25,28 @@ public: \
     QString ClassName() const override { return StaticClassName(); } \
 private:
 
+// The root of the layer's classes: every object names its class.
 class TObject {
 public:
     virtual ~TObject() = default;
+    // The class name without namespace, as the form files and error messages
+    // write it; every class of the layer overrides it.
     virtual QString ClassName() const { return QStringLiteral("TObject"); }
 };
 
 // ---------------------------------------------------------------- exceptions
 
+// The base of the errors the layer raises; the message is kept as given.
 class Exception : public std::exception {
 public:
+    // Message is the text the error display shows.
     explicit Exception(QString Message);
+    // The message as given.
     const QString& Message() const { return FMessage; }
+    // The message in UTF-8; valid as long as the error lives.
     const char* what() const noexcept override { return FUtf8.constData(); }
+    // The class name without namespace, as error messages write it; every error
+    // class overrides it.
     virtual QString ClassName() const { return QStringLiteral("Exception"); }
 
 private:
@@ -57,11 +67,17 @@ public:
     EAbort() : Exception(QStringLiteral("Operation aborted")) {}
     QString ClassName() const override { return QStringLiteral("EAbort"); }
 };
+// A text that does not convert: a number, a colour, a property value.
 LP_EXCEPTION(EConvertError, Exception)
+// An index outside a list.
 LP_EXCEPTION(EListError, Exception)
+// An index outside a string list.
 LP_EXCEPTION(EStringListError, EListError)
+// An allocation that failed.
 LP_EXCEPTION(EOutOfMemory, Exception)
+// An operation the object's state does not allow.
 LP_EXCEPTION(EInvalidOperation, Exception)
+// A component name that is not an identifier or is taken.
 LP_EXCEPTION(EComponentError, Exception)
 
 // Raises EAbort.
@@ -69,6 +85,7 @@ LP_EXCEPTION(EComponentError, Exception)
 
 // ------------------------------------------------------------ conversions
 
+// Decimal, with a minus sign when negative.
 QString IntToStr(int64_t Value);
 // Decimal with an optional sign, or hexadecimal after "$" or "0x"; leading
 // blanks are skipped. Anything else, or a value outside 32 bits, raises
@@ -92,6 +109,7 @@ public:
     virtual void Assign(const TPersistent* Source);
 
 protected:
+    // Copies this object into Dest; the default raises the assignment error.
     virtual void AssignTo(TPersistent* Dest) const;
     // Raises EConvertError "Cannot assign a <source class> to a <this class>",
     // "nil" standing for no source.
@@ -100,6 +118,7 @@ protected:
 
 // -------------------------------------------------------------- components
 
+// What a component is busy with, combined into TComponentState.
 enum TComponentStateFlag : uint32_t {
     csLoading = 1u << 0,
     csReading = 1u << 1,
@@ -107,35 +126,53 @@ enum TComponentStateFlag : uint32_t {
     csDestroying = 1u << 3,
     csDesigning = 1u << 4,
 };
+// A set of TComponentStateFlag bits.
 using TComponentState = uint32_t;
 
+// What Notification tells: a component joined or is leaving.
 enum class TOperation { opInsert, opRemove };
 
+// An object with an owner, a name and owned components; the owner deletes what
+// it owns.
 class TComponent : public TPersistent {
 public:
+    // AOwner takes ownership; nullptr leaves the component to the caller.
     explicit TComponent(TComponent* AOwner);
     // Frees the owned components, last created first, after telling every
     // component that asked for it (FreeNotification) that this one goes.
     ~TComponent() override;
+    // Not copyable.
     TComponent(const TComponent&) = delete;
+    // Not copyable.
     TComponent& operator=(const TComponent&) = delete;
     QString ClassName() const override { return QStringLiteral("TComponent"); }
 
+    // The name; empty when it has none.
     const QString& Name() const { return FName; }
     // A name is empty or an identifier (a letter or "_", then letters,
     // digits and "_"), and no other component of the owner has it in any
     // case (the form reader checks the names of a form it reads itself);
     // otherwise EComponentError quotes the name and says which.
     void SetName(const QString& Value);
+    // The owner; nullptr when none.
     TComponent* Owner() const { return FOwner; }
 
+    // The number of owned components.
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    // The owned component at Index, 0-based, in creation order; out of range
+    // raises EListError.
     TComponent* Components(int Index) const;
+    // The owned component with the name AName in any case; nullptr when none or
+    // AName is empty.
     TComponent* FindComponent(const QString& AName) const;
 
+    // The TComponentStateFlag bits set now.
     TComponentState ComponentState() const { return FComponentState; }
+    // Whether csReading is set.
     bool IsReading() const { return (FComponentState & csReading) != 0; }
+    // Whether csLoading is set.
     bool IsLoading() const { return (FComponentState & csLoading) != 0; }
+    // Whether csDestroying is set.
     bool IsDestroying() const { return (FComponentState & csDestroying) != 0; }
     // The form reader sets csReading/csLoading while it applies stored values.
     void SetComponentState(TComponentStateFlag Flag, bool On);
@@ -143,19 +180,25 @@ public:
     // AComponent will call Notification(AComponent, opRemove) on this one when
     // it is destroyed, also when the two have different owners.
     void FreeNotification(TComponent* AComponent);
+    // Undoes FreeNotification.
     void RemoveFreeNotification(TComponent* AComponent);
 
     // Called once all stored properties are applied; clears csLoading.
     virtual void Loaded();
 
+    // Takes AComponent over from its owner, if any, and tells opInsert.
     void InsertComponent(TComponent* AComponent);
+    // Gives AComponent up, telling opRemove; it has no owner afterwards.
     void RemoveComponent(TComponent* AComponent);
 
+    // AComponent joined or is leaving; an override that keeps a pointer to
+    // AComponent drops it on opRemove and calls this one.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     // The form handler an event of this component is bound to, by event name;
     // kept so a stored form can name it again.
     QString EventBinding(const QString& Event) const { return FEventBindings.value(Event); }
+    // An empty Handler removes the binding.
     void SetEventBinding(const QString& Event, const QString& Handler);
 
 private:
@@ -169,32 +212,53 @@ private:
 
 // ------------------------------------------------------------- string list
 
+// An ordered list of text lines with a change event.
 class TStringList : public TPersistent {
 public:
+    // An empty list.
     TStringList() = default;
     QString ClassName() const override { return QStringLiteral("TStringList"); }
 
+    // The number of lines.
     int Count() const { return static_cast<int>(FLines.size()); }
     // Raises EStringListError "List index out of bounds (<index>)".
     const QString& Strings(int Index) const;
+    // Raises EStringListError "List index out of bounds (<index>)"; fires
+    // OnChange.
     void SetStrings(int Index, const QString& Value);
+    // Appends S; returns its index. Fires OnChange.
     int Add(const QString& S);
+    // Inserts S before Index, Count appending; other values raise
+    // EStringListError. Fires OnChange.
     void Insert(int Index, const QString& S);
+    // Removes the line at Index; out of range raises EStringListError. Fires
+    // OnChange.
     void Delete(int Index);
+    // Removes every line; fires OnChange when there were any.
     void Clear();
+    // The first line equal to S in any case; -1 when none.
     int IndexOf(const QString& S) const;
+    // All lines at once.
     QStringList Lines() const { return FLines; }
+    // Replaces all lines; fires OnChange once.
     void SetLines(const QStringList& Lines);
 
     // Copies the lines of another string list; the change event fires once,
     // at the end of the copy.
     void Assign(const TPersistent* Source) override;
 
+    // Holds OnChange back until the matching EndUpdate; calls nest.
     void BeginUpdate();
+    // Ends a BeginUpdate; the last one fires OnChange once. An unmatched call
+    // does nothing.
     void EndUpdate();
 
+    //@{
+    // Fired after every change with the list as Sender, unless held back by
+    // BeginUpdate.
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
+    //@}
 
 private:
     void Changed();

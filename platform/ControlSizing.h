@@ -12,11 +12,15 @@
 
 namespace lp {
 
+// An edge of the parent a control keeps its distance to.
 enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
 // Bit i for TAnchorKind i.
 using TAnchors = uint8_t;
+// The TAnchors bit of Kind.
 constexpr TAnchors AnchorBit(TAnchorKind Kind) { return static_cast<TAnchors>(1u << Kind); }
+// Left and top: the control stays where it is as the parent grows.
 constexpr TAnchors DefaultAnchors = AnchorBit(akLeft) | AnchorBit(akTop);
+// The names of TAnchorKind's values, for the form files.
 extern const TEnumInfo AnchorKindInfo;
 
 // Where a control stands when its parent's client area goes from Original to
@@ -29,6 +33,7 @@ QRect AnchoredBounds(TAnchors Anchors, const QRect& Placed, QSize Original, QSiz
 // The smallest and largest size a control may take; 0 is no bound. A
 // minimum above the maximum wins.
 class TSizeConstraints : public TPersistent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TSizeConstraints)
 public:
     // MaxHeight, MaxWidth, MinHeight, MinWidth.
@@ -36,6 +41,8 @@ public:
     // OnChange runs after every real change, to bound the control's size again.
     explicit TSizeConstraints(std::function<void()> OnChange = nullptr) : FOnChange(std::move(OnChange)) {}
 
+    //@{
+    // The bounds in pixels; 0 is no bound. A change runs OnChange.
     int MaxHeight() const { return FMaxHeight; }
     void SetMaxHeight(int Value) { Set(FMaxHeight, Value); }
     int MaxWidth() const { return FMaxWidth; }
@@ -44,6 +51,7 @@ public:
     void SetMinHeight(int Value) { Set(FMinHeight, Value); }
     int MinWidth() const { return FMinWidth; }
     void SetMinWidth(int Value) { Set(FMinWidth, Value); }
+    //@}
 
     // Size brought within the bounds.
     QSize Bound(QSize Size) const;

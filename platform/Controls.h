@@ -15,11 +15,17 @@
 
 namespace lp {
 
+// Where an aligned control sits in its parent's client area; alClient fills
+// what the others leave.
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// Horizontal placement of text in a control.
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+// Vertical placement of text in a control.
 enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+// Reading order and alignment for right-to-left languages.
 enum TBiDiMode : uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 
+// Behaviour flags of a control, combined into TControlStyle.
 enum TControlStyleFlag : uint32_t {
     csAcceptsControls = 1u << 0,
     csCaptureMouse = 1u << 1,
@@ -29,8 +35,10 @@ enum TControlStyleFlag : uint32_t {
     csReplicatable = 1u << 5,
     csSetCaption = 1u << 6,
 };
+// A set of TControlStyleFlag bits.
 using TControlStyle = uint32_t;
 
+// The mouse button of a press or release.
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 // The keys held and the buttons down when a mouse message came; ssDouble
 // marks the press that makes a double click.
@@ -43,29 +51,47 @@ enum TShiftStateFlag : uint16_t {
     ssMiddle = 1u << 5,
     ssDouble = 1u << 6,
 };
+// A set of TShiftStateFlag bits.
 using TShiftState = uint16_t;
 // X and Y are in the control's client coordinates.
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+// X and Y are in the control's client coordinates.
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 // MousePos is in the control's client coordinates, (-1, -1) when the
 // keyboard asked for the menu; Handled set keeps the menu from showing.
 using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
+// A mouse pointer shape: crDefault or one of the negative stock shapes below.
 using TCursor = int16_t;
+// The parent's cursor (for a widget: Qt's default).
 constexpr TCursor crDefault = 0;
+// The plain arrow.
 constexpr TCursor crArrow = -2;
+// A cross hair.
 constexpr TCursor crCross = -3;
+// The text insertion bar.
 constexpr TCursor crIBeam = -4;
+// Sizing along the rising diagonal.
 constexpr TCursor crSizeNESW = -6;
+// Sizing up and down.
 constexpr TCursor crSizeNS = -7;
+// Sizing along the falling diagonal.
 constexpr TCursor crSizeNWSE = -8;
+// Sizing left and right.
 constexpr TCursor crSizeWE = -9;
+// An arrow pointing up.
 constexpr TCursor crUpArrow = -10;
+// Busy: the hour glass.
 constexpr TCursor crHourGlass = -11;
+// Not allowed.
 constexpr TCursor crNo = -18;
+// Busy in the background: arrow with hour glass.
 constexpr TCursor crAppStart = -19;
+// Arrow with question mark.
 constexpr TCursor crHelp = -20;
+// The pointing hand of a link.
 constexpr TCursor crHandPoint = -21;
+// Moving in every direction.
 constexpr TCursor crSizeAll = -22;
 
 class TWinControl;
@@ -77,19 +103,28 @@ void SafeCall(const std::function<void()>& Handler);
 // The application installs the error display; without one errors are
 // printed to the standard error stream.
 using TExceptionHandler = std::function<void(const std::exception& Error)>;
+// Replaces the installed error display; an empty Handler goes back to the
+// standard error stream.
 void SetExceptionHandler(TExceptionHandler Handler);
 // Shows Error as the message loop does: EAbort shows nothing.
 void HandleException(const std::exception& Error);
 
+// A visible element of a form: bounds, alignment, colour, font, caption,
+// cursor, hints and mouse events, shown through a Qt widget.
 class TControl : public TComponent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TControl)
 public:
     // Left, Top, Width, Height, Cursor, Hint; the rest each class publishes itself
     // from the entries of ControlProps below.
     static const TClassInfo& ClassInfo();
+    // AOwner deletes the control with itself; nullptr leaves it to the caller.
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
+    //@{
+    // Bounds in pixels, in the parent's client coordinates; each setter goes
+    // through SetBounds.
     int Left() const { return FLeft; }
     int Top() const { return FTop; }
     int Width() const { return FWidth; }
@@ -98,71 +133,135 @@ public:
     void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
     void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    //@}
+    // Moves and sizes the control at once, within Constraints; the widget
+    // follows, and for an aligned control the parent aligns its children again.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // The bounds in the parent's client coordinates.
     TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
+    // The bounds in the control's own coordinates: always at 0, 0.
     TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
 
+    //@{
+    // Setting it lays out the parent's aligned children again.
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign Value);
+    //@}
 
+    //@{
     // How the control follows a resize of its parent (see AnchoredBounds);
     // an aligned control follows its alignment instead.
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
+    //@}
     // Bounds every change of size, the control's own auto-size included.
     TSizeConstraints& Constraints() { return FConstraints; }
+    // The constraints, read only.
     const TSizeConstraints& Constraints() const { return FConstraints; }
+    // Copies Value's limits and applies them at once.
     void SetConstraints(const TSizeConstraints& Value) { FConstraints.Assign(&Value); }
     // The parent's size changed: the anchors place the control again.
     void ParentResized();
 
+    //@{
+    // The window control the control sits in; nullptr when none (a graphic
+    // control's widget may still stand in a Qt layout).
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
+    //@}
 
+    //@{
+    // Whether the control shows; a hidden control also hides from its parent's
+    // alignment.
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
+    //@}
+    //@{
+    // A disabled control takes no mouse or keyboard input; a change calls
+    // EnabledChanged.
     bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool Value);
+    //@}
 
+    //@{
+    // The background colour; setting it turns ParentColor off and repaints.
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
+    //@}
+    //@{
+    // While on, Color follows the parent's colour; turning it on takes that
+    // colour at once.
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
+    //@}
 
+    // The font; changes to it call FontChanged.
     TFont& Font() { return FFont; }
+    // The font, read only.
     const TFont& Font() const { return FFont; }
+    // Copies Value into the control's font, which turns ParentFont off.
     void SetFont(const TFont& Value) { FFont.Assign(&Value); }
+    //@{
+    // While on, Font follows the parent's font; turning it on takes that font
+    // at once.
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
+    //@}
 
+    //@{
+    // The text the control shows; setting a different one calls TextChanged.
     const QString& Caption() const { return FText; }
     void SetCaption(const QString& Value);
+    //@}
+    // The same as Caption, under the name edit-like controls use.
     const QString& Text() const { return FText; }
+    // The same as SetCaption.
     void SetText(const QString& Value) { SetCaption(Value); }
 
+    //@{
+    // The mouse pointer shape over the control; crDefault takes the parent's.
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
+    //@}
 
+    //@{
     // The tooltip shown while the pointer rests on the control, when
     // ShowHint is on; it goes when the pointer leaves or a button is pressed.
     const QString& Hint() const { return FHint; }
     void SetHint(const QString& Value);
+    //@}
+    // Whether Hint shows as a tooltip.
     bool ShowHint() const { return FShowHint; }
     // The control's own from then on, as ParentShowHint goes off.
     void SetShowHint(bool Value);
+    //@{
+    // While on, ShowHint follows the parent's ShowHint.
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool Value);
+    //@}
     // The parent's ShowHint changed; followed while ParentShowHint is on.
     void ParentShowHintChanged();
 
+    //@{
+    // The TControlStyleFlag bits of the control; set by derived classes in
+    // their constructor.
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+    //@}
 
+    //@{
+    // Setting it turns ParentBiDiMode off and repaints.
     TBiDiMode BiDiMode() const { return FBiDiMode; }
     void SetBiDiMode(TBiDiMode Value);
+    //@}
+    //@{
+    // While on, BiDiMode follows the parent's.
     bool ParentBiDiMode() const { return FParentBiDiMode; }
     void SetParentBiDiMode(bool Value);
+    //@}
+    // True for bdRightToLeft alone.
     bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    // True for every mode but bdLeftToRight.
     bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
     // Mirrors DT_LEFT/DT_RIGHT for right-to-left alignment and adds the
     // reading-order flag for right-to-left reading.
@@ -170,14 +269,26 @@ public:
 
     // A paint later, merged with others; Repaint paints before returning.
     virtual void Invalidate();
+    // Paints now, before returning.
     virtual void Repaint();
+    // The same as Repaint.
     void Refresh() { Repaint(); }
 
+    //@{
+    // Fired by Click: the left button pressed and released inside the
+    // control (not the release that ends a double click), or whatever a
+    // derived class counts as a click.
     const TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(TNotifyEvent Handler) { FOnClick = std::move(Handler); }
+    //@}
+    //@{
+    // Fired by DblClick on the second press of a double click.
     const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
     void SetOnDblClick(TNotifyEvent Handler) { FOnDblClick = std::move(Handler); }
+    //@}
+    // Runs OnClick; derived classes add what a click does.
     virtual void Click();
+    // Runs OnDblClick.
     virtual void DblClick();
 
     // A press goes to OnMouseDown; its release, after the click it makes,
@@ -186,36 +297,58 @@ public:
     // release come to it even outside it. Moves without a button held come
     // only while an OnMouseMove handler is set.
     const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
+    // An empty Handler clears it.
     void SetOnMouseDown(TMouseEvent Handler) { FOnMouseDown = std::move(Handler); }
+    //@{
+    // The release of a button pressed over the control, after the click.
     const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
     void SetOnMouseUp(TMouseEvent Handler) { FOnMouseUp = std::move(Handler); }
+    //@}
+    //@{
+    // The mouse moved over the control, or anywhere while a button pressed on
+    // it is held.
     const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
     void SetOnMouseMove(TMouseMoveEvent Handler);
+    //@}
+    // Runs OnMouseDown; X and Y in client coordinates.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Runs OnMouseUp; X and Y in client coordinates.
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Runs OnMouseMove; X and Y in client coordinates.
     virtual void MouseMove(TShiftState Shift, int X, int Y);
 
     // A context menu was asked for over the control (a right click, the
     // context-menu key): OnContextPopup first; what it leaves unhandled goes
     // on to the parent.
     const TContextPopupEvent& OnContextPopup() const { return FOnContextPopup; }
+    // An empty Handler clears it.
     void SetOnContextPopup(TContextPopupEvent Handler) { FOnContextPopup = std::move(Handler); }
+    // Runs OnContextPopup; MousePos is in client coordinates.
     virtual void ContextPopup(TPoint MousePos, bool& Handled);
 
     // Control messages: a changed caption, font, colour or enabled state, an
     // accelerator key offered to the control (true when it took the key), the
     // mouse coming onto and leaving the control.
     virtual void TextChanged() {}
+    // The font changed: repaints.
     virtual void FontChanged();
+    // The colour changed: repaints.
     virtual void ColorChanged() { Invalidate(); }
+    // The enabled state changed: repaints.
     virtual void EnabledChanged() { Invalidate(); }
+    // An accelerator key: true when the control took it.
     virtual bool DialogChar(QChar) { return false; }
+    // The mouse came onto the control.
     virtual void MouseEnter() {}
+    // The mouse left the control.
     virtual void MouseLeave() {}
+    // Hint or ShowHint changed: the widget's tooltip becomes Hint while
+    // ShowHint is on, none otherwise.
     virtual void ShowHintChanged();
 
     // The parent's font or colour changed; followed while the switch is on.
     void ParentFontChanged();
+    // The parent's colour changed; followed while ParentColor is on.
     void ParentColorChanged();
 
     // The Qt widget that shows this control.
@@ -282,7 +415,10 @@ private:
     QPointer<QWidget> FHandle;
 };
 
+// A control that holds child controls: it keeps them, aligns them and takes
+// part in the keyboard focus chain.
 class TWinControl : public TControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TWinControl)
 public:
     // TabOrder, TabStop.
@@ -292,17 +428,31 @@ public:
     // Frees the child controls first, as a window takes its children with it.
     ~TWinControl() override;
 
+    // The number of child controls.
     int ControlCount() const { return static_cast<int>(FControls.size()); }
+    // The child control at Index, 0-based, in insertion order; out of range
+    // throws std::out_of_range.
     TControl* Controls(int Index) const { return FControls.at(static_cast<size_t>(Index)); }
 
     // Visible and enabled up to a parentless window.
     bool CanFocus() const;
+    // Gives the keyboard focus to the widget Tab would stop at (a radio
+    // group's checked button, say), else to the control's own widget.
     virtual void SetFocus();
+    // Whether the control's widget, or one of its focus widgets, has the
+    // keyboard focus.
     bool Focused() const;
+    //@{
+    // The place in the Tab order among the siblings, lowest first; equal values
+    // keep the order of insertion. The default is -1.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int Value) { FTabOrder = Value; }
+    //@}
+    //@{
+    // Whether Tab stops at the control.
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
+    //@}
 
     // Lays out the aligned children in the client area.
     void AlignControls();
@@ -325,9 +475,14 @@ public:
     // Where child widgets go; a page control puts them on its pages.
     virtual QWidget* ClientWidget() const { return Handle(); }
 
+    // A new size also places the children again: each follows its anchors,
+    // then the aligned ones are aligned.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // Also passes the font on to the children following ParentFont.
     void FontChanged() override;
+    // Also passes the colour on to the children following ParentColor.
     void ColorChanged() override;
+    // Also passes ShowHint on to the children following ParentShowHint.
     void ShowHintChanged() override;
 
 private:
@@ -359,11 +514,16 @@ class TGraphicHost;
 // control is made with new; a control with an owner stays its owner's to
 // delete, and has no widget from then on.
 class TGraphicControl : public TControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TGraphicControl)
 public:
+    // AOwner deletes the control with itself; nullptr leaves it to Qt's
+    // deletion of the widget.
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
 
+    // The canvas Paint draws on; outside a paint it has no image and only
+    // measures.
     TCanvas& Canvas() { return FCanvas; }
 
     // Paints the control into Target through its canvas; Target shows the
@@ -374,6 +534,7 @@ public:
     void PaintOn(QImage& Target, TPoint Origin = {});
 
 protected:
+    // Draws the control on Canvas; the default draws nothing.
     virtual void Paint() {}
 
 private:
@@ -391,33 +552,59 @@ TGraphicControl* HostedControl(const QObject* Widget);
 // Table entries for the properties most controls publish, for each class to
 // list in its own declaration order.
 namespace ControlProps {
+// Align, default alNone.
 TPropInfo Align();
+// Caption.
 TPropInfo Caption();
+// Color, with the class's own default.
 TPropInfo Color(std::optional<TColor> Default = clWindow);
+// Enabled, default true.
 TPropInfo Enabled();
+// Font.
 TPropInfo Font();
+// ParentColor, with the class's own default.
 TPropInfo ParentColor(std::optional<bool> Default = true);
+// ParentFont, default true.
 TPropInfo ParentFont();
+// Visible, default true.
 TPropInfo Visible();
+// BiDiMode, default bdLeftToRight.
 TPropInfo BiDiMode();
+// ParentBiDiMode, default true.
 TPropInfo ParentBiDiMode();
+// OnClick.
 TPropInfo OnClick();
+// OnDblClick.
 TPropInfo OnDblClick();
+// ParentShowHint, default true.
 TPropInfo ParentShowHint();
+// ShowHint, default false.
 TPropInfo ShowHint();
+// OnMouseDown.
 TPropInfo OnMouseDown();
+// OnMouseMove.
 TPropInfo OnMouseMove();
+// OnMouseUp.
 TPropInfo OnMouseUp();
+// OnContextPopup.
 TPropInfo OnContextPopup();
+// Anchors, default left and top.
 TPropInfo Anchors();
+// Constraints.
 TPropInfo Constraints();
 }  // namespace ControlProps
 
+// The names of TAlign's values, for the form files.
 extern const TEnumInfo AlignInfo;
+// The names of TAlignment's values.
 extern const TEnumInfo AlignmentInfo;
+// The names of TTextLayout's values.
 extern const TEnumInfo TextLayoutInfo;
+// The names of TBiDiMode's values.
 extern const TEnumInfo BiDiModeInfo;
+// The clXxx colour names, for colours written by name.
 extern const TIdentMap ColorIdents;
+// The crXxx cursor names.
 extern const TIdentMap CursorIdents;
 
 // The tables of the classes in this file and of fonts.

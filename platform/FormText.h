@@ -11,28 +11,43 @@
 
 namespace lp {
 
+// A form description that cannot be read; the message names the line.
 LP_EXCEPTION(EReadError, Exception)
 
+// What kind of value a form description holds.
 enum class TValueKind { Number, Ident, String, Set, List };
 
+// One stored value as written.
 struct TFormValue {
+    // Which of the fields below hold it.
     TValueKind Kind = TValueKind::Number;
+    // Number: the value.
     int64_t Number = 0;
     QString Text;        // identifier or string
     QStringList Items;   // set members or list lines
 };
 
+// One "Path = Value" line of an object.
 struct TFormProperty {
+    // The property's name, split at the dots: Font.Color is "Font", "Color".
     QStringList Path;
+    // The value.
     TFormValue Value;
+    // The line the property starts on, 1-based.
     int Line = 0;
 };
 
+// One "object Name: ClassName ... end" block.
 struct TFormObject {
+    // The component's name; empty when the form description gives none.
     QString Name;
+    // The class name, as registered.
     QString ClassName;
+    // The line the object starts on, 1-based.
     int Line = 0;
+    // Its properties, in the order written.
     std::vector<TFormProperty> Props;
+    // The objects nested in it, in the order written.
     std::vector<TFormObject> Children;
 };
 

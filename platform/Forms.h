@@ -12,26 +12,40 @@
 
 namespace lp {
 
+// Where a form's window first shows.
 enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
 
+// A top-level window read from a form description, with the handlers that
+// description binds events to.
 class TForm : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TForm)
 public:
     // Caption, ClientWidth, ClientHeight, Color, Font, Position, OnCreate.
     static const TClassInfo& ClassInfo();
+    // The form's window is its widget; AOwner is normally the application.
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
+    //@{
     // The client area; the window manager adds the frame.
     int ClientWidth() const { return Width(); }
     void SetClientWidth(int Value) { SetWidth(Value); }
     int ClientHeight() const { return Height(); }
     void SetClientHeight(int Value) { SetHeight(Value); }
+    //@}
+    //@{
+    // Stored with the form; the window is placed by Left and Top whatever it
+    // says.
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
+    //@}
 
+    //@{
+    // Fired once at the end of LoadForm, with everything read and bound.
     const TNotifyEvent& OnCreate() const { return FOnCreate; }
     void SetOnCreate(TNotifyEvent Handler) { FOnCreate = std::move(Handler); }
+    //@}
 
     // Shows the window where its Left and Top place the frame, moved onto the
     // screen's available area where it would stand partly off it.
@@ -47,8 +61,10 @@ public:
     // Handlers a form description may bind events to, by name. Handler is a
     // std::function of the event's exact type.
     void PublishHandler(const QString& Name, std::any Handler);
+    // The handler published as Name, in any letter case; nullptr when none.
     const std::any* FindHandler(const QString& Name) const;
 
+    // Also shows the caption as the window title.
     void TextChanged() override;
 
 protected:
@@ -91,6 +107,7 @@ private:
     std::map<QString, std::any> FHandlers;
 };
 
+// Registers TForm's table with the class registry.
 void RegisterFormClasses();
 
 }  // namespace lp

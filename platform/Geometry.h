@@ -7,33 +7,50 @@
 
 namespace lp {
 
+// A point in pixels.
 struct TPoint {
+    // The horizontal coordinate, growing to the right.
     int X = 0;
+    // The vertical coordinate, growing downwards.
     int Y = 0;
+    // Equal in both coordinates.
     bool operator==(const TPoint& O) const { return X == O.X && Y == O.Y; }
 };
 
+// A width and height in pixels.
 struct TSize {
+    // The width.
     int cx = 0;
+    // The height.
     int cy = 0;
 };
 
 // Right and bottom are exclusive, as everywhere in the layer.
 struct TRect {
+    // The left edge.
     int Left = 0;
+    // The top edge.
     int Top = 0;
+    // The right edge, just past the last column.
     int Right = 0;
+    // The bottom edge, just past the last row.
     int Bottom = 0;
+    // Right minus Left; negative for an inverted rectangle.
     int Width() const { return Right - Left; }
+    // Bottom minus Top; negative for an inverted rectangle.
     int Height() const { return Bottom - Top; }
+    // Whether the rectangle covers no pixel: inverted ones included.
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    // Equal in all four edges.
     bool operator==(const TRect& O) const
     {
         return Left == O.Left && Top == O.Top && Right == O.Right && Bottom == O.Bottom;
     }
 };
 
+// The rectangle with these edges; nothing is normalised.
 inline TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
+// Moves R by DX to the right and DY down.
 inline void OffsetRect(TRect& R, int DX, int DY)
 {
     R.Left += DX;

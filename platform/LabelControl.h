@@ -19,26 +19,46 @@ uint32_t AlignmentFlag(TAlignment Alignment);
 // exchanged.
 TAlignment BiDiAlignment(const TControl& Control, TAlignment Alignment);
 
+// The base of every label: caption placement, word wrap, transparency,
+// auto-size, an accelerator for a companion control, and the accessible name.
 class TLabelControl : public TGraphicControl, public TAccessibleControl {
 public:
+    //@{
     // Alignment, Layout and ShowAccelChar repaint without re-sizing, though
     // the caption's measured width may change; the next caption or font
     // change fits the bounds again.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
+    //@}
+    // Whether the bounds follow the caption: a new caption, font or word wrap
+    // fits them again. On by default.
     bool AutoSize() const { return FAutoSize; }
     // Only fits the bounds: a new size repaints by itself.
     virtual void SetAutoSize(bool Value);
+    //@{
+    // Where the caption sits vertically when the label is taller than it.
     TTextLayout Layout() const { return FLayout; }
     void SetLayout(TTextLayout Value);
+    //@}
+    //@{
+    // Breaks the caption into lines at the label's width; auto-size then fits
+    // only the height.
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
+    //@}
+    //@{
+    // While on, "&" marks the next letter as the accelerator and "&&" shows one
+    // "&"; off shows every "&" as it is.
     bool ShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool Value);
+    //@}
+    //@{
     // Transparent exactly when the control is not opaque; a transparent label
     // leaves its background to whatever lies behind it.
     bool Transparent() const { return (ControlStyle() & csOpaque) == 0; }
     void SetTransparent(bool Value);
+    //@}
+    // The control the accelerator gives the focus to; nullptr when none.
     TWinControl* FocusControl() const { return FFocusControl; }
     // Not owned; the label forgets it when it is destroyed.
     void SetFocusControl(TWinControl* Value);
@@ -103,12 +123,19 @@ private:
 // Table entries for the label properties, with their declared defaults, for
 // each label to list in its own declaration order.
 namespace LabelProps {
+// Alignment, default taLeftJustify.
 TPropInfo Alignment();
+// AutoSize, default true.
 TPropInfo AutoSize();
+// FocusControl, stored by the control's name.
 TPropInfo FocusControl();
+// Layout, with the class's own default.
 TPropInfo Layout(std::optional<TTextLayout> Default = tlTop);
+// ShowAccelChar, default true.
 TPropInfo ShowAccelChar();
+// Transparent, default false.
 TPropInfo Transparent();
+// WordWrap, default false.
 TPropInfo WordWrap();
 }  // namespace LabelProps
 

@@ -14,16 +14,24 @@
 
 namespace lp {
 
+// A registry value of the wrong type.
 LP_EXCEPTION(ERegistryException, Exception)
 
+// A root key of the registry.
 using HKEY = uint32_t;
+// The classes root.
 constexpr HKEY HKEY_CLASSES_ROOT = 0x80000000;
+// The current user's settings.
 constexpr HKEY HKEY_CURRENT_USER = 0x80000001;
+// The machine's settings.
 constexpr HKEY HKEY_LOCAL_MACHINE = 0x80000002;
 
+// A registry value's data type.
 enum TRegDataType : uint8_t { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
+// One value of a key: its type and, for text types, its text.
 struct TRegData {
+    // The value's data type.
     TRegDataType Type = rdString;
     // The value of the two text types; values of other types carry no text.
     QString Text;
@@ -32,10 +40,13 @@ struct TRegData {
 // The values of one key. Value names compare case-insensitively.
 class TRegKey {
 public:
+    // Sets the value Name, replacing one of that name in any letter case.
     void SetValue(const QString& Name, TRegData Data);
+    // Sets Name to a string value.
     void SetString(const QString& Name, const QString& Text) { SetValue(Name, TRegData{rdString, Text}); }
     // None when the key has no value of that name.
     const TRegData* Value(const QString& Name) const;
+    // The number of values.
     int ValueCount() const { return static_cast<int>(FValues.size()); }
 
 private:
@@ -58,6 +69,7 @@ public:
     std::optional<TRegKey> ReadKey(HKEY Root, const QString& Path) const override;
     // The key at Path, made (empty) when missing.
     TRegKey& Key(HKEY Root, const QString& Path);
+    // Removes the key at Path with its values; nothing when missing.
     void RemoveKey(HKEY Root, const QString& Path);
 
 private:
@@ -70,20 +82,26 @@ const IRegistryView& RegistryView();
 // one installed before, so a test can put it back.
 const IRegistryView* SetRegistryView(const IRegistryView* View);
 
+// Reads keys and string values through RegistryView(), one open key at a time.
 class TRegistry : public TObject {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TRegistry)
 public:
+    // Root HKEY_CURRENT_USER, no key open.
     TRegistry() = default;
 
+    // The root the paths are relative to; HKEY_CURRENT_USER by default.
     HKEY RootKey() const { return FRootKey; }
     // Closes the open key: its path meant something under the old root only.
     void SetRootKey(HKEY Value);
+    // The open key's path; empty when none is open.
     const QString& CurrentPath() const { return FCurrentPath; }
 
     // Opens Key, relative to the open key unless it starts with a backslash.
     // The registry is read-only: a missing key is never made, whatever
     // CanCreate says, and the call gives false leaving the open key as it was.
     bool OpenKey(const QString& Key, bool CanCreate = false);
+    // Forgets the open key; CurrentPath becomes empty.
     void CloseKey();
 
     // The text of a string or expandable-string value as read when its key

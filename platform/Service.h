@@ -7,12 +7,16 @@
 namespace lp {
 
 template <class I>
+// Holds the implementation of service interface I in use: Default, or one
+// installed over it.
 class TService {
 public:
+    // Default serves until something is installed; it must outlive the service.
     explicit TService(I& Default) : FDefault(Default) {}
     TService(const TService&) = delete;
     TService& operator=(const TService&) = delete;
 
+    // The installed implementation, or the default when none.
     I& Get() const { return FInstalled ? *FInstalled : FDefault; }
     // Installs Value (not owned, kept alive by the caller; nullptr puts the
     // default back) and gives back the one installed before, nullptr for the

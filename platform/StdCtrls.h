@@ -7,7 +7,10 @@
 
 namespace lp {
 
+// The platform label: TLabelControl with the caption painted and measured as
+// the stock label does.
 class TCustomLabel : public TLabelControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TCustomLabel)
 public:
     // Nothing of its own: each label publishes from LabelProps.
@@ -18,8 +21,12 @@ public:
 
 // The stock label of the demo pages.
 class TLabel : public TCustomLabel {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TLabel)
 public:
+    // Align, Alignment, AutoSize, Caption, Color, Enabled, FocusControl, Font,
+    // ParentColor, ParentFont, ShowAccelChar, Transparent, Layout, Visible,
+    // WordWrap, OnClick, OnDblClick.
     static const TClassInfo& ClassInfo();
     using TCustomLabel::TCustomLabel;
 };
@@ -30,6 +37,7 @@ namespace LabelProps {
 std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own);
 }  // namespace LabelProps
 
+// Registers the tables of TCustomLabel and TLabel with the class registry.
 void RegisterLabelClasses();
 
 }  // namespace lp

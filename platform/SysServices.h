@@ -11,21 +11,33 @@
 
 namespace lp {
 
+// A PlatformId of the 16-bit system with 32-bit extensions.
 constexpr uint32_t VER_PLATFORM_WIN32s = 0;
+// A PlatformId of the consumer 32-bit systems.
 constexpr uint32_t VER_PLATFORM_WIN32_WINDOWS = 1;
+// A PlatformId of the NT line, which Linux answers.
 constexpr uint32_t VER_PLATFORM_WIN32_NT = 2;
 
 // Every figure in bytes, 64 bits wide, except the load in percent.
 struct TMemoryStatus {
+    // The share of physical memory in use, 0 to 100.
     uint64_t MemoryLoad = 0;
+    // Physical memory in all.
     uint64_t TotalPhys = 0;
+    // Physical memory free for use.
     uint64_t AvailPhys = 0;
+    // Physical memory plus swap, in all.
     uint64_t TotalPageFile = 0;
+    // Physical memory plus swap, free for use.
     uint64_t AvailPageFile = 0;
+    // The user address space of the process.
     uint64_t TotalVirtual = 0;
+    // The part of the address space not yet mapped.
     uint64_t AvailVirtual = 0;
 };
 
+// The system queries the system-information label asks; SetSysServices installs
+// others.
 class ISysServices {
 public:
     virtual ~ISysServices() = default;
@@ -34,6 +46,7 @@ public:
     virtual uint32_t PlatformId() const = 0;
     // Full paths of any length; "" when the query fails.
     virtual QString WindowsDirectory() const = 0;
+    // The system library directory; "" when it does not exist.
     virtual QString SystemDirectory() const = 0;
     // A fresh snapshot on every call.
     virtual TMemoryStatus MemoryStatus() const = 0;

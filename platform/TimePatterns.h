@@ -13,12 +13,16 @@
 
 namespace lp {
 
+// What a piece of a date-time pattern is.
 enum class TPatternTokenKind { Literal, Field, Other };
 
 // One piece of a QLocale date-time pattern, with its text as written there.
 struct TPatternToken {
+    // What the piece is.
     TPatternTokenKind Kind;
+    // The piece as written in the pattern, quotes included.
     QString Text;
+    // Equal in kind and text.
     bool operator==(const TPatternToken& O) const { return Kind == O.Kind && Text == O.Text; }
 };
 
@@ -28,6 +32,7 @@ struct TPatternToken {
 // field, as is a lone "A" or "a"), and runs of anything else, which Qt copies
 // as they are. Joining the texts gives Pattern back.
 std::vector<TPatternToken> PatternTokens(const QString& Pattern);
+// The texts of Tokens joined: the pattern they were cut from.
 QString JoinPatternTokens(const std::vector<TPatternToken>& Tokens);
 
 // The locale's short time (QLocale::timeFormat(ShortFormat)) with its zone

@@ -18,6 +18,7 @@ namespace lp {
 
 class TComponent;
 
+// What kind of value a published property holds, and so how a form stores it.
 enum class TPropKind {
     Integer,    // Int, optionally with identifiers (colours, charsets, cursors)
     Boolean,    // Bool
@@ -41,21 +42,31 @@ using TValue = std::variant<std::monostate, int64_t, bool, QString, QStringList>
 
 // Identifiers of an enumeration, by ordinal.
 struct TEnumInfo {
+    // The name of the enumeration type, such as "TAlign".
     const char* TypeName;
+    // The identifier of each ordinal, in order.
     std::vector<const char*> Names;
+    // The ordinal of Ident in any letter case; nullopt when it names none.
     std::optional<int> Ordinal(const QString& Ident) const;
 };
 
 // Named integers of an integer type (clBtnFace, RUSSIAN_CHARSET, crHandPoint).
 struct TIdentMap {
+    // The value a name stands for; nullopt for an unknown name.
     std::function<std::optional<int64_t>(const QString&)> ToInt;
+    // The name of a value; nullopt when it has none, and the number is stored.
     std::function<std::optional<QString>(int64_t)> ToIdent;
 };
 
+// One published property: its name, kind, accessors, default and limits.
 struct TPropInfo {
+    // The name as the stored forms write it.
     QString Name;
+    // How the value is stored.
     TPropKind Kind = TPropKind::Integer;
+    // Reads the value; unset for Object and Event properties.
     std::function<TValue(const TObject&)> Get;
+    // Writes the value; the TValue alternative matches Kind.
     std::function<void(TObject&, const TValue&)> Set;
     // The declared default: a value equal to it is left out of a stored form.
     // None: always stored.
@@ -63,20 +74,30 @@ struct TPropInfo {
     // False when the value is not to be stored now (a font that follows the
     // parent's, for instance).
     std::function<bool(const TObject&)> Stored;
+    // Enum and Set: the enumerators' identifiers.
     const TEnumInfo* Enum = nullptr;
+    // Integer: the names some values are stored by; nullptr when none.
     const TIdentMap* Idents = nullptr;
+    //@{
     // Object: the nested object; Event: binds a handler (a std::function of
     // the event's exact type, in a std::any) or clears it with an empty any.
     std::function<TPersistent*(TObject&)> Object;
     std::function<void(TObject&, const std::any&)> Bind;
+    //@}
+    //@{
     // Integer limits a stored value must keep to (a byte, a 16-bit value).
     int64_t Min = std::numeric_limits<int32_t>::min();
     int64_t Max = std::numeric_limits<int32_t>::max();
+    //@}
 };
 
+// The published properties of one class, chained to its base class's.
 struct TClassInfo {
+    // The class name, as the stored forms write it.
     QString Name;
+    // The base class's table; nullptr for the root.
     const TClassInfo* Parent = nullptr;
+    // The class's own properties, in declaration order.
     std::vector<TPropInfo> Props;
     // Makes an instance for the form reader; none for classes that are never
     // stored on their own (settings objects, fonts).
@@ -93,23 +114,29 @@ struct TClassInfo {
     class TNameIndex {
     public:
         TNameIndex() = default;
+        // A copy starts without an index.
         TNameIndex(const TNameIndex&) {}
+        // Drops the index; the next Find builds it again.
         TNameIndex& operator=(const TNameIndex&)
         {
             FNames.reset();
             return *this;
         }
+        // The property PropName (in any letter case) of Info's chain, nearest
+        // class first; nullptr when none.
         const TPropInfo* Find(const TClassInfo& Info, const QString& PropName) const;
 
     private:
         struct TNames;
         mutable std::shared_ptr<const TNames> FNames;
     };
+    // Find's index; leave it as it is.
     TNameIndex Index{};
 };
 
 // The class registry: the form reader makes components by class name.
 void RegisterClass(const TClassInfo& Info);
+// The registered table of class Name; nullptr when none.
 const TClassInfo* FindClassInfo(const QString& Name);
 // The table of Object's own class, or of its nearest registered base.
 const TClassInfo* ClassInfoOf(const TObject& Object);
@@ -119,6 +146,7 @@ const TClassInfo* ClassInfoOf(const TObject& Object);
 template <class C>
 struct Published {
     template <class T>
+    // An integer property of type T; its Min and Max are T's limits.
     static TPropInfo Int(const char* Name, T (C::*Get)() const, void (C::*Set)(T), std::optional<int64_t> Default,
                          const TIdentMap* Idents = nullptr)
     {
@@ -134,6 +162,7 @@ struct Published {
         P.Max = std::numeric_limits<T>::max();
         return P;
     }
+    // A Boolean property.
     static TPropInfo Bool(const char* Name, bool (C::*Get)() const, void (C::*Set)(bool), std::optional<bool> Default)
     {
         TPropInfo P;
@@ -146,6 +175,7 @@ struct Published {
         return P;
     }
     template <class R>
+    // A string property; Get may return a QString or a reference to one.
     static TPropInfo Str(const char* Name, R (C::*Get)() const, void (C::*Set)(const QString&),
                          std::optional<QString> Default = QString())
     {
@@ -159,6 +189,7 @@ struct Published {
         return P;
     }
     template <class E>
+    // An enumeration property, stored by its enumerators' identifiers.
     static TPropInfo Enum(const char* Name, E (C::*Get)() const, void (C::*Set)(E), const TEnumInfo& Info,
                           std::optional<E> Default)
     {
@@ -173,6 +204,7 @@ struct Published {
         return P;
     }
     template <class S>
+    // A set property: bit i for ordinal i, written as [a, b].
     static TPropInfo Set(const char* Name, S (C::*Get)() const, void (C::*Set)(S), const TEnumInfo& Info,
                          std::optional<int64_t> Default = 0)
     {
@@ -183,6 +215,8 @@ struct Published {
         return P;
     }
     template <class O>
+    // A nested object whose own properties are stored as Name.Property; Stored
+    // decides whether it is stored now.
     static TPropInfo Object(const char* Name, O& (C::*Get)(), std::function<bool(const C&)> Stored = nullptr)
     {
         TPropInfo P;
@@ -231,6 +265,8 @@ struct Published {
         return P;
     }
     template <class T>
+    // A reference to a component of the same form by name; the name must be
+    // found when read, or EConvertError.
     static TPropInfo Component(const char* Name, T* (C::*Get)() const, void (C::*Set)(T*))
     {
         TPropInfo P;

@@ -20,20 +20,34 @@ constexpr const char* VersionSectionName = ".lp_version";
 // The fixed part, thirteen 32-bit words in this order. A version a.b.c.d is
 // stored as MS = a << 16 | b, LS = c << 16 | d.
 struct TVSFixedFileInfo {
+    // 0xFEEF04BD in a sound block.
     uint32_t dwSignature = 0;
+    // The layout version of the fixed part.
     uint32_t dwStrucVersion = 0;
+    // The file version's a.b.
     uint32_t dwFileVersionMS = 0;
+    // The file version's c.d.
     uint32_t dwFileVersionLS = 0;
+    // The product version's a.b.
     uint32_t dwProductVersionMS = 0;
+    // The product version's c.d.
     uint32_t dwProductVersionLS = 0;
+    // Which bits of dwFileFlags are valid.
     uint32_t dwFileFlagsMask = 0;
+    // Debug, pre-release, patched and similar flags.
     uint32_t dwFileFlags = 0;
+    // The system the file was built for.
     uint32_t dwFileOS = 0;
+    // Application, library, driver and so on.
     uint32_t dwFileType = 0;
+    // The kind of driver or font, where dwFileType has kinds.
     uint32_t dwFileSubtype = 0;
+    // The high 32 bits of the file's 64-bit date.
     uint32_t dwFileDateMS = 0;
+    // The low 32 bits of the file's 64-bit date.
     uint32_t dwFileDateLS = 0;
 };
+// The size of the fixed part in bytes.
 constexpr uint32_t SizeOfVSFixedFileInfo = 13 * 4;
 
 // Where the labels get blocks of files from. The ELF reader is the real one;
@@ -62,7 +76,10 @@ public:
 // the ELF reader back.
 const IVersionInfoReader* SetVersionInfoReader(const IVersionInfoReader* Reader);
 
+// The size of File's block through the installed reader; 0 when none.
 uint32_t GetFileVersionInfoSize(const QString& File, uint32_t& Handle);
+// The first Size bytes of File's block into Buffer through the installed
+// reader; false when it cannot be read.
 bool GetFileVersionInfo(const QString& File, uint32_t Handle, uint32_t Size, void* Buffer);
 
 // The value that SubBlock names in the block: "\" the fixed part,
@@ -86,7 +103,9 @@ std::optional<TVSFixedFileInfo> VerQueryFixedFileInfo(const void* Block, uint32_
 
 // The span of a file's bytes that a section occupies.
 struct TFileSpan {
+    // The offset of the section's first byte.
     uint64_t Offset = 0;
+    // The section's size in bytes.
     uint64_t Size = 0;
 };
 // Reads Size bytes at Offset into Data; false when they are not all there.

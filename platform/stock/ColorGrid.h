@@ -17,25 +17,37 @@ class TColorGridWidget;
 // ... (see below)
 
 enum TGridOrdering : uint8_t { go16x1 };
+// The names of TGridOrdering's values, for the form files.
 extern const TEnumInfo GridOrderingInfo;
 
 // Sixteen cells of the basic colours in one row of equal widths. The left
 // button picks the foreground cell, following the mouse while held; a release
 // inside the grid is a click.
 class TColorGrid : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TColorGrid)
 public:
+    // Its published properties: BackgroundEnabled, ForegroundIndex,
+    // GridOrdering, OnClick, TabOrder.
     static const TClassInfo& ClassInfo();
+    // Foreground cell 0 (black).
     explicit TColorGrid(TComponent* AOwner);
+    // Unhooks the widget, so nothing it still sends reaches the control.
     ~TColorGrid() override;
 
+    //@{
     int ForegroundIndex() const { return FForegroundIndex; }
     // Kept within 0..15.
     void SetForegroundIndex(int Value);
+    //@}
+    // The colour of the foreground cell.
     TColor ForegroundColor() const;
+    //@{
     // Stored only: the right-button background cell is not offered.
     bool BackgroundEnabled() const { return FBackgroundEnabled; }
     void SetBackgroundEnabled(bool Value) { FBackgroundEnabled = Value; }
+    //@}
+    // The cell arrangement: only go16x1 exists.
     TGridOrdering GridOrdering() const { return FGridOrdering; }
 
     // The name of cell Index's colour, as a screen reader reads the cell.
@@ -43,6 +55,7 @@ public:
     // Left, Right, Home and End: the foreground cell moves, and a move
     // raises OnClick as a mouse release on that cell does.
     void KeyMove(int Index);
+    // Stored only; go16x1 is the one arrangement.
     void SetGridOrdering(TGridOrdering Value) { FGridOrdering = Value; }
 
     const TWinControl* LabelledControl() const override { return this; }

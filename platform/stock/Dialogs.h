@@ -14,22 +14,38 @@ namespace lp {
 
 // --------------------------------------------------------------- open dialog
 
+// Asks the user for a file to open with Qt's file dialog.
 class TOpenDialog : public TComponent {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TOpenDialog)
 public:
+    // Its published properties: FileName, Filter, InitialDir, Title.
     static const TClassInfo& ClassInfo();
+    // Empty file name, filter, folder and title.
     explicit TOpenDialog(TComponent* AOwner);
 
+    //@{
+    // The full path chosen by the last confirmed Execute; set beforehand, the
+    // dialog starts at it (inside InitialDir when that is set).
     const QString& FileName() const { return FFileName; }
     void SetFileName(const QString& Value) { FFileName = Value; }
+    //@}
+    //@{
     // Pairs of description and patterns, all separated by "|":
     // "Text files|*.txt;*.text|All files|*".
     const QString& Filter() const { return FFilter; }
     void SetFilter(const QString& Value) { FFilter = Value; }
+    //@}
+    //@{
+    // The folder the dialog starts in; empty: Qt's choice.
     const QString& InitialDir() const { return FInitialDir; }
     void SetInitialDir(const QString& Value) { FInitialDir = Value; }
+    //@}
+    //@{
+    // The dialog's title; empty: Qt's own.
     const QString& Title() const { return FTitle; }
     void SetTitle(const QString& Value) { FTitle = Value; }
+    //@}
 
     // Asks for a file; true and FileName the chosen full path when the user
     // confirms, false and FileName unchanged when the user cancels.
@@ -39,6 +55,7 @@ public:
     // nullopt for a cancel. Tests install one; an empty runner restores the
     // real dialog.
     using TRunner = std::function<std::optional<QString>(TOpenDialog& Dialog)>;
+    // Installs Runner for every open dialog of the program.
     static void SetRunner(TRunner Runner);
 
 private:

@@ -20,22 +20,32 @@ class TTabHeader;
 // One page of a page control; its caption is the tab's text. Its bounds are
 // always the page area of its page control, whatever is stored.
 class TTabSheet : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TTabSheet)
 public:
+    // Its published properties: Caption, Font, PageControl, ParentFont.
     static const TClassInfo& ClassInfo();
+    // On no page control.
     explicit TTabSheet(TComponent* AOwner);
+    // Leaves its page control.
     ~TTabSheet() override;
 
+    //@{
     TPageControl* PageControl() const { return FPageControl; }
     // Appends the sheet as the last page (and parents it to Value).
     void SetPageControl(TPageControl* Value);
+    //@}
     // -1 when the sheet is on no page control.
     int PageIndex() const;
 
     // A page control as parent makes the sheet one of its pages.
     void SetParent(TWinControl* AParent) override;
+    // The page control keeps the sheet's bounds at its page area.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // Names the page for assistive technology and lays the tabs out again,
+    // the tab's width having changed.
     void TextChanged() override;
+    // Paints the page in the new colour.
     void ColorChanged() override;
 
 private:
@@ -47,37 +57,61 @@ private:
 // wrap into rows that fill the width, the row of the active tab nearest the
 // page; otherwise they stay in one row, shifted so the active tab shows.
 class TPageControl : public TWinControl {
+    // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TPageControl)
 public:
+    // Its published properties: ActivePage, Align, Font, MultiLine, ParentFont,
+    // TabOrder, OnChange.
     static const TClassInfo& ClassInfo();
+    // No pages.
     explicit TPageControl(TComponent* AOwner);
+    // Unhooks the widget and the sheets, which the base class then frees.
     ~TPageControl() override;
 
+    // The number of pages.
     int PageCount() const { return static_cast<int>(FPages.size()); }
+    // The page at Index, in tab order; out of range throws std::out_of_range.
     TTabSheet* Pages(int Index) const { return FPages.at(static_cast<size_t>(Index)); }
+    //@{
     TTabSheet* ActivePage() const { return FActivePage; }
     // Switches pages without firing OnChange; a sheet of another page control
     // is ignored.
     void SetActivePage(TTabSheet* Value);
+    //@}
+    //@{
+    // The index of ActivePage, -1 when none; an index outside the pages shows
+    // none.
     int ActivePageIndex() const;
     void SetActivePageIndex(int Value);
+    //@}
+    //@{
+    // Whether the tabs wrap into rows; lays them out again.
     bool MultiLine() const { return FMultiLine; }
     void SetMultiLine(bool Value);
+    //@}
 
+    //@{
     // Fired when the user picks another tab.
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
+    //@}
 
     // The tab of page Index in the control's coordinates, as drawn.
     TRect TabRect(int Index) const;
+    // The number of tab rows as the tabs are laid out now.
     int RowCount() const;
 
     // The page area, in the control's coordinates; sheets fill it.
     TRect DisplayRect() const;
+    // The page area: aligned children fill it.
     TRect AlignClientRect() const override;
+    // The page area widget: where the child widgets go.
     QWidget* ClientWidget() const override;
+    // Also lays out the tabs and pages in the new size.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // Lays the tabs and pages out again in the new font.
     void FontChanged() override;
+    // Paints the pages in the new colour.
     void ColorChanged() override;
 
 private:

@@ -13,6 +13,7 @@ class QPainter;
 
 namespace lp::StockDetail {
 
+// The height of one line of text in Font, in pixels.
 int LineHeight(const TFont& Font);
 // A window-coloured role (a panel's background) is filled by the widget
 // itself; a base role (an edit field) is filled by the style.
@@ -20,6 +21,7 @@ void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role = QPa
 // Runs a program handler as SafeCall does; false when it raised, so the
 // caller can drop what the handler was asked about.
 bool TryCall(const std::function<void()>& Handler);
+// The TabOrder entry the stock controls publish.
 TPropInfo TabOrderProp();
 // Whether Widget shows that it has the focus: it has it, and the keyboard
 // has been used in its window, as the desktop hides focus frames until then
@@ -31,8 +33,10 @@ void DrawFocusFrame(QPainter& P, const QRect& R, const QColor& Color);
 // A key worked on the focused control: from now on its window shows where
 // the focus is, as a key that moves the focus would make it.
 void KeyboardUsed(QWidget* Widget);
+// The Text entry the stock controls publish, stored as the caption.
 TPropInfo TextProp();
 
+// A maker of C for a class table.
 template <class C>
 std::function<TComponent*(TComponent*)> Maker()
 {
@@ -48,13 +52,19 @@ namespace CP = ControlProps;
 // for assistive technology, where each has a caption label of its own.
 class TClassicGroupBox : public QWidget {
 public:
+    // Without a title or control.
     TClassicGroupBox();
 
+    // The control whose colour and font the frame and title take; not owned.
     void SetControl(const TControl* Control) { FControl = Control; }
+    // The caption shown in the frame.
     const QString& title() const { return FTitle; }
+    // Sets the caption, which also names the box for assistive technology,
+    // and repaints.
     void setTitle(const QString& Title);
 
 protected:
+    // Draws the frame and the caption.
     void paintEvent(QPaintEvent*) override;
 
 private:
