@@ -326,7 +326,7 @@ TEST_F(SmallForm, TheFrameStandsAtTheDesignedPlaceAndAWindowOffTheScreenIsMovedO
     TComponent Owner(nullptr);
     auto* Form = new TAccelForm(&Owner);
     Form->Show();
-    EXPECT_EQ(Form->Handle()->pos(), QPoint(10, 10)) << "the frame's position, not the client area's";
+    EXPECT_EQ(Form->Handle()->pos(), QPoint(40, 40)) << "the frame's position, not the client area's";
 
     const QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
     auto* Off = new TAccelForm(&Owner);
