@@ -14,8 +14,7 @@ namespace lp {
 
 class TColorGridWidget;
 
-// ... (see below)
-
+// How the cells are arranged: sixteen in one row is the one arrangement.
 enum TGridOrdering : uint8_t { go16x1 };
 // The names of TGridOrdering's values, for the form files.
 extern const TEnumInfo GridOrderingInfo;
@@ -36,8 +35,8 @@ public:
     ~TColorGrid() override;
 
     //@{
+    // The foreground cell, kept within 0..15.
     int ForegroundIndex() const { return FForegroundIndex; }
-    // Kept within 0..15.
     void SetForegroundIndex(int Value);
     //@}
     // The colour of the foreground cell.
@@ -47,23 +46,22 @@ public:
     bool BackgroundEnabled() const { return FBackgroundEnabled; }
     void SetBackgroundEnabled(bool Value) { FBackgroundEnabled = Value; }
     //@}
-    // The cell arrangement: only go16x1 exists.
+    //@{
+    // Stored only; go16x1 is the one arrangement.
     TGridOrdering GridOrdering() const { return FGridOrdering; }
+    void SetGridOrdering(TGridOrdering Value) { FGridOrdering = Value; }
+    //@}
 
     // The name of cell Index's colour, as a screen reader reads the cell.
     static QString CellName(int Index);
     // Left, Right, Home and End: the foreground cell moves, and a move
     // raises OnClick as a mouse release on that cell does.
     void KeyMove(int Index);
-    // Stored only; go16x1 is the one arrangement.
-    void SetGridOrdering(TGridOrdering Value) { FGridOrdering = Value; }
 
     const TWinControl* LabelledControl() const override { return this; }
 
 private:
     friend class TColorGridWidget;
-
-// ... (see below)
 
     int FForegroundIndex = 0;
     bool FBackgroundEnabled = true;
