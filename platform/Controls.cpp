@@ -639,6 +639,12 @@ bool TWinControl::CanFocus() const
             break;
         Control = Control->Parent();
     }
+    // A page control hides the pages it does not show without changing
+    // their Visible, so a control on such a page is hidden by a widget in
+    // between. A window not shown yet hides nothing explicitly.
+    for (const QWidget* Widget = Handle(); Widget && !Widget->isWindow(); Widget = Widget->parentWidget())
+        if (Widget->isHidden() && Widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return false;
     return true;
 }
 

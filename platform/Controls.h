@@ -434,7 +434,8 @@ public:
     // throws std::out_of_range.
     TControl* Controls(int Index) const { return FControls.at(static_cast<size_t>(Index)); }
 
-    // Visible and enabled up to a parentless window.
+    // Visible and enabled up to a parentless window, and not on a page its
+    // page control does not show.
     bool CanFocus() const;
     // Gives the keyboard focus to the widget Tab would stop at (a radio
     // group's checked button, say), else to the control's own widget.

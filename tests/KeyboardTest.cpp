@@ -307,6 +307,70 @@ TEST_F(SmallForm, AltWithTheLetterMovesTheFocusOutOfAnEditBoxAndAPlainLetterStay
     EXPECT_TRUE(Edit2->Focused());
 }
 
+namespace {
+
+const char* const PagedAcceleratorForm = R"(object PagedForm: TForm
+  ClientWidth = 300
+  ClientHeight = 200
+  object PageControl1: TPageControl
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+    object TabSheet1: TTabSheet
+      Caption = 'First'
+      object Edit1: TEdit
+        Left = 8
+        Top = 8
+        TabOrder = 0
+      end
+    end
+    object TabSheet2: TTabSheet
+      Caption = 'Second'
+      object NameLabel: TLabel
+        Left = 8
+        Top = 8
+        Caption = '&Name:'
+        FocusControl = Edit2
+      end
+      object Edit2: TEdit
+        Left = 8
+        Top = 24
+        TabOrder = 0
+      end
+    end
+  end
+end
+)";
+
+class TPagedForm : public TForm {
+public:
+    explicit TPagedForm(TComponent* AOwner) : TForm(AOwner) { LoadForm(QString::fromLatin1(PagedAcceleratorForm)); }
+};
+
+}  // namespace
+
+TEST_F(SmallForm, AnAcceleratorLeadsNowhereOnAPageNotShown)
+{
+    TComponent Owner(nullptr);
+    auto* Form = new TPagedForm(&Owner);
+    Form->SetVisible(true);
+    QApplication::setActiveWindow(Form->Handle());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+    auto* Pages = dynamic_cast<TPageControl*>(Form->FindComponent(QStringLiteral("PageControl1")));
+    auto* Edit1 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit1")));
+    auto* Edit2 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit2")));
+    ASSERT_TRUE(Pages && Edit1 && Edit2);
+    Pages->SetActivePageIndex(0);
+    Edit1->SetFocus();
+    EXPECT_FALSE(Edit2->CanFocus());
+    EXPECT_FALSE(Form->BroadcastDialogChar(QLatin1Char('n')));
+    EXPECT_TRUE(Edit1->Focused()) << "the focus stays on the page shown";
+    Pages->SetActivePageIndex(1);
+    EXPECT_TRUE(Form->BroadcastDialogChar(QLatin1Char('n')));
+    EXPECT_TRUE(Edit2->Focused());
+}
+
 // ------------------------------------------------------------------ window
 
 namespace {
