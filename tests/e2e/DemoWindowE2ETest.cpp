@@ -9,6 +9,7 @@
 // repeats the tab bar's or the group boxes' layout.
 #include "Unit1.h"
 #include "../AcceleratorForm.h"
+#include "../PageFocusChains.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -674,26 +675,6 @@ TEST_F(DemoWindow, SystemInfoLabelPage)
 
 // ---------------------------------------------------------------- keyboard
 
-// The focus chain of each page as the stored tab orders give it; the
-// up-downs, the labels and the speed button take no focus, a radio group is
-// one stop.
-struct TKeyPage {
-    int Page;
-    std::vector<const char*> Chain;
-};
-
-const TKeyPage KeyPages[] = {
-    {0, {"PageControl1", "RadioGroup1", "RadioGroup2", "RadioGroup3", "Edit1", "CheckBox1", "ColorGrid2", "Edit7",
-         "Button1"}},
-    {1, {"PageControl1", "RadioGroup4", "CheckBox2", "ColorGrid1", "Edit8", "Button1"}},
-    {2, {"PageControl1", "CheckBox3", "Edit2", "Edit3", "ColorGrid3", "RadioGroup5", "ComboBox1", "Button1"}},
-    {3, {"PageControl1", "ColorGrid4", "ColorGrid5", "CheckBox4", "ColorGrid6", "Edit4", "RadioGroup6", "Edit9",
-         "Button1"}},
-    {4, {"PageControl1", "CheckBox5", "Edit6", "Edit5", "Button1"}},
-    {5, {"PageControl1", "CheckBox7", "RadioGroup8", "Button1"}},
-    {6, {"PageControl1", "CheckBox6", "RadioGroup7", "Button1"}},
-};
-
 class DemoKeyboard : public DemoWindow {
 protected:
     // Where a stop shows the focus: the active tab for the page control, the
@@ -760,14 +741,14 @@ TEST_F(DemoKeyboard, TabAndShiftTabWalkEveryPageInTheStoredTabOrder)
 {
     // Keyboard use first, so that the focus shows from here on.
     Key(QStringLiteral("Tab"));
-    for (const TKeyPage& P : KeyPages) {
+    for (const TPageChain& P : PageChains) {
         SCOPED_TRACE("page " + std::to_string(P.Page + 1));
         ClickTab(P.Page);
         const size_t N = P.Chain.size();
         for (size_t I = 0; I < N; ++I)
-            ExpectFocusMoves(QStringLiteral("Tab"), P.Chain[I], P.Chain[(I + 1) % N]);
+            ExpectFocusMoves(QStringLiteral("Tab"), P.Chain[I].c_str(), P.Chain[(I + 1) % N].c_str());
         for (size_t I = N; I > 0; --I)
-            ExpectFocusMoves(QStringLiteral("shift+Tab"), P.Chain[I % N], P.Chain[I - 1]);
+            ExpectFocusMoves(QStringLiteral("shift+Tab"), P.Chain[I % N].c_str(), P.Chain[I - 1].c_str());
         ExpectAlive("walking the chain");
         if (HasFailure())
             return;
