@@ -56,16 +56,19 @@ public:
     }
 };
 
-void Fail(const char* What, const QString& Detail = {})
+void Fail(const QString& What, const QString& Detail = {})
 {
-    std::fprintf(stderr, "%s\n%s\n", What, Detail.toLocal8Bit().constData());
+    // Said again after the detail: a long form text would push it out of
+    // the tail of the log that a failed run shows.
+    const QByteArray Said = What.toLocal8Bit();
+    std::fprintf(stderr, "%s\n%s\n%s\n", Said.constData(), Detail.toLocal8Bit().constData(), Said.constData());
     std::abort();
 }
 
 void CheckEmpty(const TForm& Form)
 {
     if (Form.ComponentCount() != 0 || Form.IsReading())
-        Fail("a rejected form text left components behind or the form reading");
+        Fail(QStringLiteral("a rejected form text left components behind or the form reading"));
 }
 
 }  // namespace
@@ -111,15 +114,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         }
     }
 
-    const QString Stored = WriteComponents(*Form);
+    QString Stored;
+    try {
+        Stored = WriteComponents(*Form);
+    } catch (const EWriteError&) {
+        // A renamed component left a reference the text cannot name.
+        return 0;
+    }
     auto* Copy = new TFuzzForm(&Owner);
     try {
         ReadComponents(*Copy, Stored);
     } catch (const EReadError& Error) {
-        Fail("the writer's text does not read back", Error.Message() + QLatin1Char('\n') + Stored);
+        Fail(QStringLiteral("the writer's text does not read back: ") + Error.Message(), Stored);
     }
     const QString Again = WriteComponents(*Copy);
     if (Again != Stored)
-        Fail("a read-back form stores differently", Stored + QStringLiteral("\n----\n") + Again);
+        Fail(QStringLiteral("a read-back form stores differently"), Stored + QStringLiteral("\n----\n") + Again);
     return 0;
 }

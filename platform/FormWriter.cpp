@@ -68,6 +68,18 @@ QString FormatValue(const TPropInfo& P, const TValue& V, const QString& Indent)
     return {};
 }
 
+// The reader finds a reference by its name among the components of the
+// referring one's owner.
+void CheckNameable(const TComponent& Owner, const QString& Path, const TComponent* Target)
+{
+    if (!Target)
+        return;
+    const TComponent& Root = Owner.Owner() ? *Owner.Owner() : Owner;
+    if (Target->Name().isEmpty() || Root.FindComponent(Target->Name()) != Target)
+        throw EWriteError(QStringLiteral("%1.%2 refers to a component the form cannot name")
+                              .arg(Owner.Name().isEmpty() ? Owner.ClassName() : Owner.Name(), Path));
+}
+
 void WriteProperties(const TComponent& Owner, const TObject& Object, const QString& Prefix, const QString& Indent,
                      QString& Out)
 {
@@ -89,6 +101,8 @@ void WriteProperties(const TComponent& Owner, const TObject& Object, const QStri
             continue;
         }
         const TValue V = P->Get(Object);
+        if (P->Kind == TPropKind::Component)
+            CheckNameable(Owner, Path, P->Reference(Object));
         if (P->Default && V == *P->Default)
             continue;
         Out += Indent + Path + QStringLiteral(" = ") + FormatValue(*P, V, Indent) + QLatin1Char('\n');

@@ -5,8 +5,13 @@
 
 namespace lp {
 
+// A form that its text cannot hold.
+LP_EXCEPTION(EWriteError, Exception)
+
 // Stores Root and everything it owns, leaving out values equal to their
-// declared defaults.
+// declared defaults. A reference to a component the text cannot name (one
+// without a name, or one of another form) raises EWriteError rather than
+// being left out: the form would read back with another value.
 QString WriteComponents(const TComponent& Root);
 
 }  // namespace lp

@@ -84,6 +84,9 @@ struct TPropInfo {
     std::function<TPersistent*(TObject&)> Object;
     std::function<void(TObject&, const std::any&)> Bind;
     //@}
+    // Component: the component referred to, nullptr when none; Get gives
+    // only its name, which an unnamed component does not have.
+    std::function<const TComponent*(const TObject&)> Reference;
     //@{
     // Integer limits a stored value must keep to (a byte, a 16-bit value).
     int64_t Min = std::numeric_limits<int32_t>::min();
@@ -276,6 +279,7 @@ struct Published {
             const T* Target = (static_cast<const C&>(O).*Get)();
             return TValue(Target ? Target->Name() : QString());
         };
+        P.Reference = [Get](const TObject& O) -> const TComponent* { return (static_cast<const C&>(O).*Get)(); };
         P.Set = [Set](TObject& O, const TValue& V) {
             auto& Self = static_cast<C&>(O);
             const QString Target = std::get<QString>(V);

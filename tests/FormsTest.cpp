@@ -1,5 +1,6 @@
 // Form descriptions: start-up order, errors that name their line, and a
 // writer whose output reads back to the same components.
+#include "FormWriter.h"
 #include "Forms.h"
 #include "Label3D.h"
 #include "StdCtrls.h"
@@ -308,4 +309,32 @@ TEST_F(FormsTest, AComponentWithoutANameStoresAndReadsBack)
     EXPECT_TRUE(Read->Name().isEmpty());
     EXPECT_EQ(Read->Value(), 5);
     EXPECT_EQ(WriteComponents(Copy), Stored);
+}
+
+// A reference the text cannot name would read back as another value (none,
+// or a page control's first page): storing it is refused, with the property.
+TEST_F(FormsTest, AReferenceTheTextCannotNameIsAWriteError)
+{
+    auto* Label = new TLabel3D(Form);
+    Label->SetName(QStringLiteral("Label1"));
+    Label->SetParent(Form);
+    auto* Unnamed = new TWinControl(Form);
+    Unnamed->SetParent(Form);
+    TTestForm Other(&Owner);
+    Other.SetName(QStringLiteral("Other"));
+    auto* Foreign = new TWinControl(&Other);
+    Foreign->SetName(QStringLiteral("Edit1"));
+
+    for (TWinControl* Target : {Unnamed, Foreign}) {
+        Label->SetFocusControl(Target);
+        try {
+            WriteComponents(*Form);
+            ADD_FAILURE() << "stored a reference to " << Target->Name().toStdString();
+        } catch (const EWriteError& Error) {
+            EXPECT_EQ(Error.Message(), QStringLiteral("Label1.FocusControl refers to a component the form cannot name"));
+        }
+    }
+    Unnamed->SetName(QStringLiteral("Edit1"));
+    Label->SetFocusControl(Unnamed);
+    EXPECT_TRUE(WriteComponents(*Form).contains(QStringLiteral("FocusControl = Edit1")));
 }
