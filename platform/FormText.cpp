@@ -38,6 +38,11 @@ private:
     {
         while (!AtEnd()) {
             const QChar C = FText[FPos];
+            // Indentation is most of a form text: the common blanks first.
+            if (C == QLatin1Char(' ') || C == QLatin1Char('\t')) {
+                ++FPos;
+                continue;
+            }
             // A line ends with LF, CR or CR LF, whichever editor saved it.
             if (C == QLatin1Char('\r') || C == QLatin1Char('\n')) {
                 ++FLine;
@@ -55,10 +60,22 @@ private:
         }
     }
 
-    static bool IsIdentStart(QChar C) { return C.isLetter() || C == QLatin1Char('_'); }
-    static bool IsIdentPart(QChar C) { return C.isLetterOrNumber() || C == QLatin1Char('_'); }
+    // ASCII answered without the Unicode tables, which the rest of the text
+    // (names in other scripts) still goes through.
+    static bool IsAsciiLetter(char16_t C) { return (C | 0x20) >= u'a' && (C | 0x20) <= u'z'; }
+    static bool IsIdentStart(QChar C)
+    {
+        const char16_t U = C.unicode();
+        return U < 0x80 ? IsAsciiLetter(U) || U == u'_' : C.isLetter();
+    }
+    static bool IsIdentPart(QChar C)
+    {
+        const char16_t U = C.unicode();
+        return U < 0x80 ? IsAsciiLetter(U) || U == u'_' || (U >= u'0' && U <= u'9') : C.isLetterOrNumber();
+    }
 
-    QString ReadIdent(const char* What)
+    // The identifier in place: keywords are told apart without a copy.
+    QStringView ReadIdentView(const char* What)
     {
         SkipBlanks();
         if (!IsIdentStart(Peek()))
@@ -66,8 +83,9 @@ private:
         const qsizetype Start = FPos;
         while (!AtEnd() && IsIdentPart(FText[FPos]))
             ++FPos;
-        return FText.mid(Start, FPos - Start);
+        return QStringView(FText).mid(Start, FPos - Start);
     }
+    QString ReadIdent(const char* What) { return ReadIdentView(What).toString(); }
 
     void Expect(QChar C)
     {
@@ -81,7 +99,7 @@ private:
     {
         TFormObject Object;
         Object.Line = FLine;
-        if (ReadIdent("'object'").compare(QLatin1String("object"), Qt::CaseInsensitive) != 0)
+        if (ReadIdentView("'object'").compare(QLatin1String("object"), Qt::CaseInsensitive) != 0)
             FailAtLine(Object.Line, QStringLiteral("'object' expected"));
         // "object Name: TClass", or "object TClass" for a component
         // without a name.
@@ -98,7 +116,7 @@ private:
                 FailAtLine(FLine, QStringLiteral("'end' missing for object %1 of line %2").arg(Object.Name).arg(Object.Line));
             const int Line = FLine;
             const qsizetype Mark = FPos;
-            const QString Word = ReadIdent("property, object or 'end'");
+            const QStringView Word = ReadIdentView("property, object or 'end'");
             if (Word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
                 return Object;
             if (Word.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0) {
@@ -114,7 +132,7 @@ private:
             }
             TFormProperty Prop;
             Prop.Line = Line;
-            Prop.Path << Word;
+            Prop.Path << Word.toString();
             while (Peek() == QLatin1Char('.')) {
                 ++FPos;
                 Prop.Path << ReadIdent("property name");
@@ -175,6 +193,12 @@ private:
         return Value;
     }
 
+    static bool IsDigit(QChar C, int Base)
+    {
+        const char16_t U = C.unicode();
+        return (U >= u'0' && U <= u'9') || (Base == 16 && (U | 0x20) >= u'a' && (U | 0x20) <= u'f');
+    }
+
     int64_t ReadNumber()
     {
         bool Negative = false;
@@ -188,7 +212,7 @@ private:
             ++FPos;
         }
         const qsizetype Start = FPos;
-        while (!AtEnd() && (Base == 16 ? isxdigit(FText[FPos].toLatin1()) != 0 : FText[FPos].isDigit()))
+        while (!AtEnd() && IsDigit(FText[FPos], Base))
             ++FPos;
         if (FPos == Start || (FPos - Start) > 16)
             FailAtLine(FLine, QStringLiteral("number expected"));
@@ -196,9 +220,13 @@ private:
         // abc whose missing "=" would be reported on a later line.
         if (IsIdentPart(Peek()) || Peek() == QLatin1Char('.'))
             FailAtLine(FLine, QStringLiteral("bad number"));
-        bool Ok = false;
-        const qulonglong Magnitude = FText.mid(Start, FPos - Start).toULongLong(&Ok, Base);
-        if (!Ok || Magnitude > 0xFFFFFFFFull)
+        // At most 16 digits: the sum cannot pass 64 bits.
+        qulonglong Magnitude = 0;
+        for (qsizetype I = Start; I < FPos; ++I) {
+            const char16_t D = FText[I].unicode();
+            Magnitude = Magnitude * qulonglong(Base) + (D <= u'9' ? D - u'0' : (D | 0x20) - u'a' + 10);
+        }
+        if (Magnitude > 0xFFFFFFFFull)
             FailAtLine(FLine, QStringLiteral("number out of range"));
         // Hexadecimal numbers are 32-bit patterns: $80000010 is a system colour.
         int64_t Value = static_cast<int64_t>(Magnitude);
@@ -229,7 +257,11 @@ private:
                         ++FPos;
                         break;
                     }
-                    Result += FText[FPos++];
+                    // The run up to the next quote or line end, in one append.
+                    const qsizetype Run = FPos;
+                    while (FPos < FText.size() && FText[FPos] != QLatin1Char('\'') && !AtLineEnd())
+                        ++FPos;
+                    Result += QStringView(FText).mid(Run, FPos - Run);
                 }
                 Any = true;
             } else if (C == QLatin1Char('#')) {
