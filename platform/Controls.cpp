@@ -14,26 +14,27 @@
 
 namespace lp {
 
-namespace {
-
 Qt::CursorShape CursorShape(TCursor Cursor)
 {
     struct Entry {
         TCursor Cursor;
         Qt::CursorShape Shape;
     };
-    static constexpr std::array<Entry, 15> Shapes = {{
+    static constexpr std::array<Entry, 17> Shapes = {{
         {crArrow, Qt::ArrowCursor}, {crCross, Qt::CrossCursor}, {crIBeam, Qt::IBeamCursor},
         {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor}, {crSizeNWSE, Qt::SizeFDiagCursor},
         {crSizeWE, Qt::SizeHorCursor}, {crUpArrow, Qt::UpArrowCursor}, {crHourGlass, Qt::WaitCursor},
         {crNo, Qt::ForbiddenCursor}, {crAppStart, Qt::BusyCursor}, {crHelp, Qt::WhatsThisCursor},
         {crHandPoint, Qt::PointingHandCursor}, {crSizeAll, Qt::SizeAllCursor}, {crDefault, Qt::ArrowCursor},
+        {crDrag, Qt::DragMoveCursor}, {crNoDrop, Qt::ForbiddenCursor},
     }};
     for (const Entry& E : Shapes)
         if (E.Cursor == Cursor)
             return E.Shape;
     return Qt::ArrowCursor;
 }
+
+namespace {
 
 // Keeps a control's bounds in step with its widget when something other than
 // the control moves or resizes it.
@@ -51,6 +52,8 @@ public:
         }
         return false;
     }
+
+    TControl* Control() const { return FControl; }
 
 private:
     TControl* FControl;
@@ -126,8 +129,11 @@ protected:
     }
     void mousePressEvent(QMouseEvent* Event) override
     {
-        if (Event->button() == Qt::LeftButton)
+        if (Event->button() == Qt::LeftButton) {
             FPressed = true;
+            if (FControl)
+                SafeCall([&] { Drag::MousePressed(FControl, Event->globalPosition().toPoint()); });
+        }
         SendButton(&TControl::MouseDown, Event, 0);
     }
     void mouseReleaseEvent(QMouseEvent* Event) override
@@ -249,6 +255,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 
 TControl::~TControl()
 {
+    Drag::ControlGoing(this);
     if (FParent)
         FParent->RemoveControl(this);
     delete FHandle.data();
@@ -836,6 +843,15 @@ TGraphicControl* HostedControl(const QObject* Widget)
     return Host ? Host->Control() : nullptr;
 }
 
+TControl* ControlOf(const QWidget* Widget)
+{
+    // Every control's widget carries the watcher SetHandle gave it.
+    for (const QObject* Child : Widget->children())
+        if (const auto* Watcher = dynamic_cast<const TGeometryWatcher*>(Child))
+            return Watcher->Control();
+    return nullptr;
+}
+
 // ------------------------------------------------------------ published
 
 const TEnumInfo AlignInfo{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
@@ -865,7 +881,8 @@ constexpr NamedInt Cursors[] = {
     {"crDefault", crDefault}, {"crArrow", crArrow}, {"crCross", crCross}, {"crIBeam", crIBeam},
     {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS}, {"crSizeNWSE", crSizeNWSE}, {"crSizeWE", crSizeWE},
     {"crUpArrow", crUpArrow}, {"crHourGlass", crHourGlass}, {"crNo", crNo}, {"crAppStart", crAppStart},
-    {"crHelp", crHelp}, {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll},
+    {"crHelp", crHelp}, {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll}, {"crDrag", crDrag},
+    {"crNoDrop", crNoDrop},
 };
 
 constexpr NamedInt Charsets[] = {

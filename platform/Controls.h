@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ControlSizing.h"
+#include "DragDrop.h"
 #include "Graphics.h"
 #include "TypInfo.h"
 
@@ -83,6 +84,10 @@ constexpr TCursor crSizeWE = -9;
 constexpr TCursor crUpArrow = -10;
 // Busy: the hour glass.
 constexpr TCursor crHourGlass = -11;
+// A drag over a control that accepts it.
+constexpr TCursor crDrag = -12;
+// A drag over no control that accepts it.
+constexpr TCursor crNoDrop = -13;
 // Not allowed.
 constexpr TCursor crNo = -18;
 // Busy in the background: arrow with hour glass.
@@ -326,6 +331,80 @@ public:
     // Runs OnContextPopup; MousePos is in client coordinates.
     virtual void ContextPopup(TPoint MousePos, bool& Handled);
 
+    // The drag settings only take effect when a drag starts, so their setters
+    // only store.
+    //@{
+    // The pointer shape while a drag of the control is over a control that
+    // accepts it; elsewhere crNoDrop shows.
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    //@}
+    //@{
+    // A drag of the control either goes onto other controls or docks it.
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind Value) { FDragKind = Value; }
+    //@}
+    //@{
+    // dmAutomatic: a left press that moves DefaultDragThreshold pixels drags
+    // the control, and that press makes no click.
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value) { FDragMode = Value; }
+    //@}
+    // Drags the control now when Immediate, else once the pointer moves
+    // Threshold pixels (-1: DefaultDragThreshold). The drag follows the
+    // pointer until the left button goes up (a drop) or Escape (a cancel).
+    void BeginDrag(bool Immediate, int Threshold = -1);
+    // Drops the control's drag where the pointer is, or cancels it.
+    void EndDrag(bool Drop);
+    // Whether the control drags, or waits for the pointer to move to.
+    bool Dragging() const;
+    //@{
+    // The drag began (DoStartDrag).
+    const TStartDragEvent& OnStartDrag() const { return FOnStartDrag; }
+    void SetOnStartDrag(TStartDragEvent Handler) { FOnStartDrag = std::move(Handler); }
+    //@}
+    //@{
+    // A drag is over the control (DragOver); without a handler the control
+    // refuses every drag.
+    const TDragOverEvent& OnDragOver() const { return FOnDragOver; }
+    void SetOnDragOver(TDragOverEvent Handler) { FOnDragOver = std::move(Handler); }
+    //@}
+    //@{
+    // A drag the control accepted was dropped on it (DragDrop).
+    const TDragDropEvent& OnDragDrop() const { return FOnDragDrop; }
+    void SetOnDragDrop(TDragDropEvent Handler) { FOnDragDrop = std::move(Handler); }
+    //@}
+    //@{
+    // The control's drag is over (DoEndDrag).
+    const TEndDragEvent& OnEndDrag() const { return FOnEndDrag; }
+    void SetOnEndDrag(TEndDragEvent Handler) { FOnEndDrag = std::move(Handler); }
+    //@}
+    //@{
+    // A dock drag of the control began (DoStartDock).
+    const TStartDragEvent& OnStartDock() const { return FOnStartDock; }
+    void SetOnStartDock(TStartDragEvent Handler) { FOnStartDock = std::move(Handler); }
+    //@}
+    //@{
+    // A dock drag of the control is over (DoEndDock): Target nullptr, X and Y
+    // the screen point it was released at, where the control now floats;
+    // 0, 0 when cancelled.
+    const TEndDragEvent& OnEndDock() const { return FOnEndDock; }
+    void SetOnEndDock(TEndDragEvent Handler) { FOnEndDock = std::move(Handler); }
+    //@}
+    // Runs OnStartDrag.
+    virtual void DoStartDrag(TDragObject*& DragObject);
+    // Runs OnDragOver with Accept preset to True; with no handler Accept is
+    // False.
+    virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    // Runs OnDragDrop.
+    virtual void DragDrop(TObject* Source, int X, int Y);
+    // Runs OnEndDrag.
+    virtual void DoEndDrag(TObject* Target, int X, int Y);
+    // Runs OnStartDock.
+    virtual void DoStartDock(TDragObject*& DragObject);
+    // Runs OnEndDock.
+    virtual void DoEndDock(TObject* Target, int X, int Y);
+
     // Control messages: a changed caption, font, colour or enabled state, an
     // accelerator key offered to the control (true when it took the key), the
     // mouse coming onto and leaving the control.
@@ -412,6 +491,15 @@ private:
     TMouseEvent FOnMouseUp;
     TMouseMoveEvent FOnMouseMove;
     TContextPopupEvent FOnContextPopup;
+    TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = dkDrag;
+    TDragMode FDragMode = dmManual;
+    TStartDragEvent FOnStartDrag;
+    TDragOverEvent FOnDragOver;
+    TDragDropEvent FOnDragDrop;
+    TEndDragEvent FOnEndDrag;
+    TStartDragEvent FOnStartDock;
+    TEndDragEvent FOnEndDock;
     QPointer<QWidget> FHandle;
 };
 
@@ -549,6 +637,10 @@ private:
 // The graphic control Widget shows, or nullptr when Widget is not the stand-in
 // widget of one.
 TGraphicControl* HostedControl(const QObject* Widget);
+// The control, windowed or not, whose widget Widget is; nullptr when none.
+TControl* ControlOf(const QWidget* Widget);
+// The Qt pointer shape of Cursor; crDefault is the arrow.
+Qt::CursorShape CursorShape(TCursor Cursor);
 
 // Table entries for the properties most controls publish, for each class to
 // list in its own declaration order.

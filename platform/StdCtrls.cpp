@@ -15,6 +15,9 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
                               ControlProps::BiDiMode(),
                               ControlProps::Color(),
                               ControlProps::Constraints(),
+                              ControlProps::DragCursor(),
+                              ControlProps::DragKind(),
+                              ControlProps::DragMode(),
                               FocusControl(),
                               ControlProps::Font(),
                               ControlProps::ParentBiDiMode(),
@@ -30,9 +33,15 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
                               ControlProps::OnClick(),
                               ControlProps::OnContextPopup(),
                               ControlProps::OnDblClick(),
+                              ControlProps::OnDragDrop(),
+                              ControlProps::OnDragOver(),
+                              ControlProps::OnEndDock(),
+                              ControlProps::OnEndDrag(),
                               ControlProps::OnMouseDown(),
                               ControlProps::OnMouseMove(),
                               ControlProps::OnMouseUp(),
+                              ControlProps::OnStartDock(),
+                              ControlProps::OnStartDrag(),
                           });
     return Own;
 }

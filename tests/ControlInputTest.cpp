@@ -53,6 +53,12 @@ public:
         Publish(QStringLiteral("LabelClick"), &TInputForm::LabelClick);
         Publish(QStringLiteral("LabelDblClick"), &TInputForm::LabelDblClick);
         Publish(QStringLiteral("LabelContextPopup"), &TInputForm::LabelContextPopup);
+        Publish(QStringLiteral("LabelStartDrag"), &TInputForm::LabelStartDrag);
+        Publish(QStringLiteral("LabelDragOver"), &TInputForm::LabelDragOver);
+        Publish(QStringLiteral("LabelDragDrop"), &TInputForm::LabelDragDrop);
+        Publish(QStringLiteral("LabelEndDrag"), &TInputForm::LabelEndDrag);
+        Publish(QStringLiteral("LabelStartDock"), &TInputForm::LabelStartDock);
+        Publish(QStringLiteral("LabelEndDock"), &TInputForm::LabelEndDock);
     }
     void Load(const QString& Text) { LoadForm(Text); }
 
@@ -72,6 +78,13 @@ public:
         Log.push_back("context " + std::to_string(MousePos.X) + "," + std::to_string(MousePos.Y));
         Handled = HandleContextPopup;
     }
+    // The drag events only need to bind here; DragDropTest runs them.
+    void LabelStartDrag(TObject*, TDragObject*&) {}
+    void LabelDragOver(TObject*, TObject*, int, int, TDragState, bool&) {}
+    void LabelDragDrop(TObject*, TObject*, int, int) {}
+    void LabelEndDrag(TObject*, TObject*, int, int) {}
+    void LabelStartDock(TObject*, TDragObject*&) {}
+    void LabelEndDock(TObject*, TObject*, int, int) {}
     bool HandleContextPopup = false;
 };
 
@@ -87,14 +100,23 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Hint = 'Raised text'
     Anchors = [akLeft, akRight]
     Constraints.MaxWidth = 200
+    DragCursor = crHandPoint
+    DragKind = dkDock
+    DragMode = dmAutomatic
     ParentColor = False
     ParentShowHint = False
     ShowHint = True
     Transparent = True
     OnContextPopup = LabelContextPopup
+    OnDragDrop = LabelDragDrop
+    OnDragOver = LabelDragOver
+    OnEndDock = LabelEndDock
+    OnEndDrag = LabelEndDrag
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
+    OnStartDock = LabelStartDock
+    OnStartDrag = LabelStartDrag
   end
   object GradientLabel1: TGradientLabel
     Left = 8
@@ -104,12 +126,21 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Hint = 'Bands'
     Anchors = []
     Constraints.MinHeight = 20
+    DragCursor = crNoDrop
+    DragKind = dkDock
+    DragMode = dmAutomatic
     ParentShowHint = False
     ShowHint = False
     OnContextPopup = LabelContextPopup
+    OnDragDrop = LabelDragDrop
+    OnDragOver = LabelDragOver
+    OnEndDock = LabelEndDock
+    OnEndDrag = LabelEndDrag
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
+    OnStartDock = LabelStartDock
+    OnStartDrag = LabelStartDrag
   end
   object LinkLabel1: TLinkLabel
     Left = 8
@@ -120,12 +151,21 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Anchors = [akTop, akRight, akBottom]
     Constraints.MaxHeight = 40
     Constraints.MinWidth = 30
+    DragCursor = crArrow
+    DragKind = dkDock
+    DragMode = dmAutomatic
     ParentShowHint = False
     ShowHint = False
     OnContextPopup = LabelContextPopup
+    OnDragDrop = LabelDragDrop
+    OnDragOver = LabelDragOver
+    OnEndDock = LabelEndDock
+    OnEndDrag = LabelEndDrag
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
+    OnStartDock = LabelStartDock
+    OnStartDrag = LabelStartDrag
   end
   object VersionLabel1: TVersionLabel
     Left = 8
@@ -136,12 +176,21 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     VersionType = vtFileVersion
     Anchors = [akLeft, akBottom]
     Constraints.MaxWidth = 300
+    DragCursor = -30
+    DragKind = dkDock
+    DragMode = dmAutomatic
     ParentShowHint = False
     ShowHint = False
     OnContextPopup = LabelContextPopup
+    OnDragDrop = LabelDragDrop
+    OnDragOver = LabelDragOver
+    OnEndDock = LabelEndDock
+    OnEndDrag = LabelEndDrag
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
+    OnStartDock = LabelStartDock
+    OnStartDrag = LabelStartDrag
   end
   object SysInfoLabel1: TSysInfoLabel
     Left = 8
@@ -151,12 +200,21 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Hint = 'Memory'
     Anchors = [akRight]
     Constraints.MinHeight = 15
+    DragCursor = crDefault
+    DragKind = dkDock
+    DragMode = dmAutomatic
     ParentShowHint = False
     ShowHint = True
     OnContextPopup = LabelContextPopup
+    OnDragDrop = LabelDragDrop
+    OnDragOver = LabelDragOver
+    OnEndDock = LabelEndDock
+    OnEndDrag = LabelEndDrag
     OnMouseDown = LabelMouseDown
     OnMouseMove = LabelMouseMove
     OnMouseUp = LabelMouseUp
+    OnStartDock = LabelStartDock
+    OnStartDrag = LabelStartDrag
   end
   object BevelLabel1: TBevelLabel
     Left = 8
@@ -290,6 +348,13 @@ TEST_F(ControlInputTest, EveryLabelReadsWritesAndReadsBackTheSameText)
     EXPECT_TRUE(Link->OnMouseMove());
     EXPECT_TRUE(Link->OnMouseUp());
     EXPECT_TRUE(Link->OnContextPopup());
+    EXPECT_EQ(Link->DragCursor(), crArrow);
+    EXPECT_EQ(Link->DragKind(), dkDock);
+    EXPECT_EQ(Link->DragMode(), dmAutomatic);
+    for (bool Bound : {static_cast<bool>(Link->OnStartDrag()), static_cast<bool>(Link->OnDragOver()),
+                       static_cast<bool>(Link->OnDragDrop()), static_cast<bool>(Link->OnEndDrag()),
+                       static_cast<bool>(Link->OnStartDock()), static_cast<bool>(Link->OnEndDock())})
+        EXPECT_TRUE(Bound);
 }
 
 // ShowHint follows the parent's while ParentShowHint is on, the form's

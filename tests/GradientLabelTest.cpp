@@ -209,9 +209,10 @@ TEST_F(GradientLabelTest, PublishesItsPropertiesInDeclarationOrder)
     };
     const QStringList Label = {
         "About",       "Align",       "Alignment",     "Anchors",     "AutoSize",    "Caption",
-        "Color",       "Constraints", "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
+        "Color",       "Constraints", "DragCursor",  "DragKind",    "DragMode",    "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
         "Shadow",      "ShadowProps", "ShowAccelChar", "ShowHint",    "Layout",      "Visible",
-        "OnClick",     "OnContextPopup", "OnDblClick", "OnMouseDown",   "OnMouseMove", "OnMouseUp",
+        "OnClick",     "OnContextPopup", "OnDblClick", "OnDragDrop",    "OnDragOver",  "OnEndDock",   "OnEndDrag",
+        "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnStartDock", "OnStartDrag",
     };
     EXPECT_EQ(Names(TGradientLabel::ClassInfo()), Label);
     EXPECT_EQ(Names(TGradient::ClassInfo()), QStringList({"EndColor", "StartColor", "Count"}));

@@ -247,6 +247,9 @@ const std::set<QString> StandsInQt = {
     // A Qt layout places and stretches a widget, and its minimum and maximum
     // sizes bound it.
     QStringLiteral("Anchors"), QStringLiteral("Constraints"),
+    // Dragging between the pack's own controls; a Qt program drags with Qt's
+    // drag and drop.
+    QStringLiteral("DragCursor"), QStringLiteral("DragKind"), QStringLiteral("DragMode"),
 };
 
 QString QtName(const QString& Object, const QString& Name)

@@ -142,11 +142,11 @@ TEST_F(LinkLabelTest, PublishesItsPropertiesInDeclarationOrder)
         Names << P.Name;
     const QStringList Expected = {
         "About",         "Align",         "Alignment",      "Anchors",     "AutoSize",    "BiDiMode",
-        "Caption",       "ClickAction",   "Color",          "Command",     "Constraints", "Enabled",     "FocusColor",  "FocusControl",
+        "Caption",       "ClickAction",   "Color",          "Command",     "Constraints", "DragCursor",  "DragKind",    "DragMode",    "Enabled",     "FocusColor",  "FocusControl",
         "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ParentShowHint",
         "ShowCommand",   "ShowAccelChar", "ShowHint",       "Transparent", "Layout",      "Visible",
-        "WordWrap",      "OnClick",       "OnContextPopup", "OnDblClick",  "OnMouseDown", "OnMouseMove", "OnMouseUp",
-        "OnMouseEnter",  "OnMouseLeave",
+        "WordWrap",      "OnClick",       "OnContextPopup", "OnDblClick",  "OnDragDrop",  "OnDragOver",  "OnEndDock",   "OnEndDrag",   "OnMouseDown", "OnMouseMove", "OnMouseUp",
+        "OnMouseEnter",  "OnMouseLeave",  "OnStartDock",    "OnStartDrag",
     };
     EXPECT_EQ(Names, Expected);
 }
