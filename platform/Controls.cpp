@@ -543,6 +543,8 @@ void TControl::ContextPopup(TPoint MousePos, bool& Handled)
         FOnContextPopup(this, MousePos, Handled);
 }
 
+TComponent* TControl::ParentComponent() const { return FParent; }
+
 void TControl::SetBiDiMode(TBiDiMode Value)
 {
     if (Value == FBiDiMode)
@@ -763,6 +765,14 @@ void TWinControl::ShowHintChanged()
     for (TControl* C : FControls)
         C->ParentShowHintChanged();
     TControl::ShowHintChanged();
+}
+
+void TWinControl::ReadChild(TComponent& Child)
+{
+    if (auto* Control = dynamic_cast<TControl*>(&Child))
+        Control->SetParent(this);
+    else
+        TControl::ReadChild(Child);
 }
 
 void TWinControl::ColorChanged()

@@ -362,6 +362,8 @@ public:
     // preferred size as it was.
     void WidgetGeometryChanged(const QRect& Geometry);
     void Loaded() override;
+    // The parent control.
+    TComponent* ParentComponent() const override;
 
 protected:
     // Derived classes make their widget in their constructor; the control
@@ -485,6 +487,8 @@ public:
     void ColorChanged() override;
     // Also passes ShowHint on to the children following ParentShowHint.
     void ShowHintChanged() override;
+    // Parents a control read nested in its block.
+    void ReadChild(TComponent& Child) override;
 
 private:
     friend class TControl;
