@@ -95,6 +95,7 @@ constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
 class TWinControl;
+class TPopupMenu;
 
 // Runs a handler the way the message loop does: an error that escapes it goes
 // to the installed error display (EAbort silently) instead of unwinding
@@ -325,6 +326,17 @@ public:
     void SetOnContextPopup(TContextPopupEvent Handler) { FOnContextPopup = std::move(Handler); }
     // Runs OnContextPopup; MousePos is in client coordinates.
     virtual void ContextPopup(TPoint MousePos, bool& Handled);
+    //@{
+    // The menu that pops up over the control at a context request that
+    // OnContextPopup leaves unhandled; cleared when the menu is freed.
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+    //@}
+    // A context menu was asked for over the control, at MousePos in client
+    // coordinates ((-1, -1) from the keyboard): ContextPopup, then, left
+    // unhandled, PopupMenu pops up at ScreenPos. False when neither took it,
+    // and the request goes on to the parent.
+    bool ContextMenuRequest(TPoint MousePos, QPoint ScreenPos);
 
     // Control messages: a changed caption, font, colour or enabled state, an
     // accelerator key offered to the control (true when it took the key), the
@@ -364,6 +376,8 @@ public:
     void Loaded() override;
     // The parent control.
     TComponent* ParentComponent() const override;
+    // Also drops PopupMenu when it goes.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 protected:
     // Derived classes make their widget in their constructor; the control
@@ -414,6 +428,7 @@ private:
     TMouseEvent FOnMouseUp;
     TMouseMoveEvent FOnMouseMove;
     TContextPopupEvent FOnContextPopup;
+    TPopupMenu* FPopupMenu = nullptr;
     QPointer<QWidget> FHandle;
 };
 
@@ -593,6 +608,8 @@ TPropInfo OnMouseMove();
 TPropInfo OnMouseUp();
 // OnContextPopup.
 TPropInfo OnContextPopup();
+// PopupMenu, a popup menu of the form.
+TPropInfo PopupMenu();
 // Anchors, default left and top.
 TPropInfo Anchors();
 // Constraints.

@@ -9,6 +9,7 @@
 #include "Label3D.h"
 #include "LabelPack.h"
 #include "LinkLabel.h"
+#include "Menus.h"
 #include "StdCtrls.h"
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
@@ -53,6 +54,7 @@ public:
         Publish(QStringLiteral("LabelClick"), &TInputForm::LabelClick);
         Publish(QStringLiteral("LabelDblClick"), &TInputForm::LabelDblClick);
         Publish(QStringLiteral("LabelContextPopup"), &TInputForm::LabelContextPopup);
+        Publish(QStringLiteral("MenuItemClick"), &TInputForm::MenuItemClick);
     }
     void Load(const QString& Text) { LoadForm(Text); }
 
@@ -72,6 +74,10 @@ public:
         Log.push_back("context " + std::to_string(MousePos.X) + "," + std::to_string(MousePos.Y));
         Handled = HandleContextPopup;
     }
+    void MenuItemClick(TObject* Sender)
+    {
+        Log.push_back("menu " + dynamic_cast<TComponent*>(Sender)->Name().toStdString());
+    }
     bool HandleContextPopup = false;
 };
 
@@ -89,6 +95,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Constraints.MaxWidth = 200
     ParentColor = False
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = True
     Transparent = True
     OnContextPopup = LabelContextPopup
@@ -105,6 +112,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Anchors = []
     Constraints.MinHeight = 20
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = False
     OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
@@ -121,6 +129,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Constraints.MaxHeight = 40
     Constraints.MinWidth = 30
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = False
     OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
@@ -137,6 +146,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Anchors = [akLeft, akBottom]
     Constraints.MaxWidth = 300
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = False
     OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
@@ -152,6 +162,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     Anchors = [akRight]
     Constraints.MinHeight = 15
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = True
     OnContextPopup = LabelContextPopup
     OnMouseDown = LabelMouseDown
@@ -179,6 +190,31 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     BackGroundColor = clBlack
     BorderColor = clGray
     Value = 0
+  end
+  object PopupMenu1: TPopupMenu
+    object Open1: TMenuItem
+      Caption = '&Open'
+      OnClick = MenuItemClick
+    end
+    object Shown1: TMenuItem
+      Caption = 'Sho&wn && kept'
+      Checked = True
+      OnClick = MenuItemClick
+    end
+    object N1: TMenuItem
+      Caption = '-'
+    end
+    object More1: TMenuItem
+      Caption = '&More'
+      object Disabled1: TMenuItem
+        Caption = 'Disabled'
+        Enabled = False
+      end
+      object Hidden1: TMenuItem
+        Caption = 'Hidden'
+        Visible = False
+      end
+    end
   end
 end
 )";
@@ -290,6 +326,26 @@ TEST_F(ControlInputTest, EveryLabelReadsWritesAndReadsBackTheSameText)
     EXPECT_TRUE(Link->OnMouseMove());
     EXPECT_TRUE(Link->OnMouseUp());
     EXPECT_TRUE(Link->OnContextPopup());
+
+    // The menu and its items are stored exactly as given, and every label
+    // that publishes PopupMenu refers to it.
+    const qsizetype Menu = Text.indexOf(QStringLiteral("  object PopupMenu1"));
+    EXPECT_EQ(Written.mid(Written.indexOf(QStringLiteral("  object PopupMenu1"))).toStdString(),
+              Text.mid(Menu).toStdString());
+    auto* Popup = dynamic_cast<TPopupMenu*>(Copy.FindComponent(QStringLiteral("PopupMenu1")));
+    ASSERT_NE(Popup, nullptr);
+    for (const char* Name : {"Label3D1", "GradientLabel1", "LinkLabel1", "VersionLabel1", "SysInfoLabel1"}) {
+        auto* Control = dynamic_cast<TControl*>(Copy.FindComponent(QString::fromLatin1(Name)));
+        ASSERT_NE(Control, nullptr) << Name;
+        EXPECT_EQ(Control->PopupMenu(), Popup) << Name;
+    }
+    auto* Separator = dynamic_cast<TMenuItem*>(Copy.FindComponent(QStringLiteral("N1")));
+    ASSERT_NE(Separator, nullptr) << "items are the form's components";
+    EXPECT_TRUE(Separator->IsLine());
+    EXPECT_EQ(Separator->Parent(), Popup->Items());
+    auto* Hidden = dynamic_cast<TMenuItem*>(Copy.FindComponent(QStringLiteral("Hidden1")));
+    ASSERT_NE(Hidden, nullptr);
+    EXPECT_EQ(Hidden->Parent(), Copy.FindComponent(QStringLiteral("More1")));
 }
 
 // ShowHint follows the parent's while ParentShowHint is on, the form's

@@ -210,7 +210,7 @@ TEST_F(GradientLabelTest, PublishesItsPropertiesInDeclarationOrder)
     const QStringList Label = {
         "About",       "Align",       "Alignment",     "Anchors",     "AutoSize",    "Caption",
         "Color",       "Constraints", "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
-        "Shadow",      "ShadowProps", "ShowAccelChar", "ShowHint",    "Layout",      "Visible",
+        "PopupMenu", "Shadow",      "ShadowProps", "ShowAccelChar", "ShowHint",    "Layout",      "Visible",
         "OnClick",     "OnContextPopup", "OnDblClick", "OnMouseDown",   "OnMouseMove", "OnMouseUp",
     };
     EXPECT_EQ(Names(TGradientLabel::ClassInfo()), Label);

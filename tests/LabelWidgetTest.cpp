@@ -247,6 +247,9 @@ const std::set<QString> StandsInQt = {
     // A Qt layout places and stretches a widget, and its minimum and maximum
     // sizes bound it.
     QStringLiteral("Anchors"), QStringLiteral("Constraints"),
+    // A Qt widget has its own context menus: contextMenuPolicy and
+    // customContextMenuRequested.
+    QStringLiteral("PopupMenu"),
 };
 
 QString QtName(const QString& Object, const QString& Name)

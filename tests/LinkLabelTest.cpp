@@ -144,7 +144,7 @@ TEST_F(LinkLabelTest, PublishesItsPropertiesInDeclarationOrder)
         "About",         "Align",         "Alignment",      "Anchors",     "AutoSize",    "BiDiMode",
         "Caption",       "ClickAction",   "Color",          "Command",     "Constraints", "Enabled",     "FocusColor",  "FocusControl",
         "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ParentShowHint",
-        "ShowCommand",   "ShowAccelChar", "ShowHint",       "Transparent", "Layout",      "Visible",
+        "PopupMenu", "ShowCommand",   "ShowAccelChar", "ShowHint",       "Transparent", "Layout",      "Visible",
         "WordWrap",      "OnClick",       "OnContextPopup", "OnDblClick",  "OnMouseDown", "OnMouseMove", "OnMouseUp",
         "OnMouseEnter",  "OnMouseLeave",
     };
