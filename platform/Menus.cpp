@@ -11,9 +11,13 @@ namespace lp {
 
 namespace {
 
-[[noreturn]] void CannotHold(const TComponent& Parent, const TComponent& Child)
+// A menu and a menu item hold menu items only.
+TMenuItem* ItemToHold(const TComponent& Parent, TComponent& Child)
 {
-    throw EInvalidOperation(QStringLiteral("a %1 cannot hold a %2").arg(Parent.ClassName(), Child.ClassName()));
+    auto* Item = dynamic_cast<TMenuItem*>(&Child);
+    if (!Item)
+        throw EInvalidOperation(QStringLiteral("a %1 cannot hold a %2").arg(Parent.ClassName(), Child.ClassName()));
+    return Item;
 }
 
 // How many item clicks are running. A handler may free the popup menu whose
@@ -95,13 +99,7 @@ TComponent* TMenuItem::ParentComponent() const
     return FParent;
 }
 
-void TMenuItem::ReadChild(TComponent& Child)
-{
-    auto* Item = dynamic_cast<TMenuItem*>(&Child);
-    if (!Item)
-        CannotHold(*this, Child);
-    Add(Item);
-}
+void TMenuItem::ReadChild(TComponent& Child) { Add(ItemToHold(*this, Child)); }
 
 std::vector<TComponent*> TMenuItem::StoredChildren(const TComponent&) const
 {
@@ -154,8 +152,11 @@ TPopupMenu::~TPopupMenu()
 
 void TPopupMenu::Popup(int X, int Y)
 {
-    if (FHandle)
+    // The menu shown before may be the one whose entry runs this call.
+    if (FHandle) {
+        FHandle->hide();
         FHandle->deleteLater();
+    }
     // A window of its own, without a parent widget: the menu goes with this
     // component, not with a widget that happens to show it.
     FHandle = new QMenu;
@@ -177,13 +178,7 @@ void TPopupMenu::SetPopupComponent(TComponent* Value)
         Value->FreeNotification(this);
 }
 
-void TPopupMenu::ReadChild(TComponent& Child)
-{
-    auto* Item = dynamic_cast<TMenuItem*>(&Child);
-    if (!Item)
-        CannotHold(*this, Child);
-    FItems->Add(Item);
-}
+void TPopupMenu::ReadChild(TComponent& Child) { FItems->Add(ItemToHold(*this, Child)); }
 
 std::vector<TComponent*> TPopupMenu::StoredChildren(const TComponent& Root) const
 {
