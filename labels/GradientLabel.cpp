@@ -376,6 +376,7 @@ const TClassInfo& TGradientLabel::ClassInfo()
             ControlProps::ParentColor(),
             ControlProps::ParentFont(),
             ControlProps::ParentShowHint(),
+            ControlProps::PopupMenu(),
             P::Bool("Shadow", &TGradientLabel::Shadow, &TGradientLabel::SetShadow, false),
             P::Object<TShadowProps>("ShadowProps", &TGradientLabel::ShadowProps),
             SelfDrawnProps::ShowAccelChar(),

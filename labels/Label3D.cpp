@@ -74,6 +74,7 @@ const TClassInfo& TLabel3D::ClassInfo()
             ControlProps::ParentColor(),
             ControlProps::ParentFont(),
             ControlProps::ParentShowHint(),
+            ControlProps::PopupMenu(),
             LabelProps::ShowAccelChar(),
             ControlProps::ShowHint(),
             P::Enum<TEffect>("Style3D", &TLabel3D::Style3D, &TLabel3D::SetStyle3D, EffectInfo, eNormal),

@@ -117,6 +117,7 @@ const TClassInfo& TLinkLabel::ClassInfo()
             ControlProps::ParentColor(),
             ControlProps::ParentFont(),
             ControlProps::ParentShowHint(),
+            ControlProps::PopupMenu(),
             P::Enum<TShow>("ShowCommand", &TCustomLinkLabel::ShowCommand, &TCustomLinkLabel::SetShowCommand, ShowInfo,
                            sShowNormal),
             SelfDrawnProps::ShowAccelChar(),

@@ -326,6 +326,19 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
     }
 }
 
+void TComponent::ReadChild(TComponent&) {}
+
+std::vector<TComponent*> TComponent::StoredChildren(const TComponent& Root) const
+{
+    std::vector<TComponent*> Children;
+    for (TComponent* C : Root.FComponents) {
+        const TComponent* Parent = C->ParentComponent();
+        if (Parent == this || (!Parent && this == &Root))
+            Children.push_back(C);
+    }
+    return Children;
+}
+
 // ------------------------------------------------------------- string list
 
 const QString& TStringList::Strings(int Index) const

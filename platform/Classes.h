@@ -195,6 +195,20 @@ public:
     // AComponent drops it on opRemove and calls this one.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
+    // A form text nests a component in the block of the one it belongs to (a
+    // control in its parent, a menu item in its menu). The component this
+    // one is stored in; nullptr for one stored at the form's own level.
+    virtual TComponent* ParentComponent() const { return nullptr; }
+    // The form reader read Child nested in this component's block: the
+    // component takes it as its child. One that cannot hold Child raises
+    // EInvalidOperation "a <this class> cannot hold a <child class>"; the
+    // default takes it as it is, a child stored at the form's level.
+    virtual void ReadChild(TComponent& Child);
+    // The components the form writer stores nested in this one's block, in
+    // order. The default: Root's components whose ParentComponent is this
+    // one, and for Root itself also those without one, in creation order.
+    virtual std::vector<TComponent*> StoredChildren(const TComponent& Root) const;
+
     // The form handler an event of this component is bound to, by event name;
     // kept so a stored form can name it again.
     QString EventBinding(const QString& Event) const { return FEventBindings.value(Event); }

@@ -1,8 +1,11 @@
 #include "Controls.h"
 
+#include "Menus.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -56,6 +59,50 @@ public:
     TControl* Control() const { return FControl; }
 
 private:
+    TControl* FControl;
+};
+
+// Hands the context requests that reach a control's widget to the control:
+// a right click, the context-menu key, and Shift+F10, which Qt leaves to the
+// program. One the control leaves is left to the widget, and from there to
+// its parent.
+class TContextRequests : public QObject {
+public:
+    TContextRequests(TControl* Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        auto* Widget = static_cast<QWidget*>(Watched);
+        if (Event->type() == QEvent::KeyPress) {
+            const auto* Key = static_cast<const QKeyEvent*>(Event);
+            if (Key->key() != Qt::Key_F10 || Key->modifiers() != Qt::ShiftModifier)
+                return false;
+            QContextMenuEvent Request(QContextMenuEvent::Keyboard, QPoint(), Widget->mapToGlobal(QPoint()),
+                                      Key->modifiers());
+            QApplication::sendEvent(Widget, &Request);
+            return true;
+        }
+        if (Event->type() != QEvent::ContextMenu)
+            return false;
+        const auto* Request = static_cast<const QContextMenuEvent*>(Event);
+        const bool FromMouse = Request->reason() == QContextMenuEvent::Mouse;
+        const TPoint At = FromMouse ? TPoint{Request->x(), Request->y()} : TPoint{-1, -1};
+        if (!FControl->ContextMenuRequest(At, FromMouse ? Request->globalPos() : KeyboardPlace(Widget)))
+            return false;
+        Event->accept();
+        return true;
+    }
+
+private:
+    // The keyboard's menu shows at the focused control, or at this one when
+    // the focus is elsewhere.
+    static QPoint KeyboardPlace(const QWidget* Widget)
+    {
+        const QWidget* Focus = QApplication::focusWidget();
+        const QWidget* At = Focus && (Focus == Widget || Widget->isAncestorOf(Focus)) ? Focus : Widget;
+        return At->mapToGlobal(QPoint(0, 0));
+    }
+
     TControl* FControl;
 };
 
@@ -162,15 +209,6 @@ protected:
         const TShiftState Shift = ShiftOf(Event);
         SafeCall([&] { FControl->MouseMove(Shift, At.x(), At.y()); });
     }
-    void contextMenuEvent(QContextMenuEvent* Event) override
-    {
-        const TPoint At = Event->reason() == QContextMenuEvent::Mouse ? TPoint{Event->x(), Event->y()}
-                                                                     : TPoint{-1, -1};
-        bool Handled = false;
-        if (FControl)
-            SafeCall([&] { FControl->ContextPopup(At, Handled); });
-        Event->setAccepted(Handled);
-    }
     void enterEvent(QEnterEvent*) override { Send(&TControl::MouseEnter); }
     void leaveEvent(QEvent*) override { Send(&TControl::MouseLeave); }
 
@@ -267,6 +305,7 @@ void TControl::SetHandle(QWidget* Widget)
     if (!Widget)
         return;
     Widget->installEventFilter(new TGeometryWatcher(this, Widget));
+    Widget->installEventFilter(new TContextRequests(this, Widget));
     ApplyGeometry();
 }
 
@@ -550,6 +589,39 @@ void TControl::ContextPopup(TPoint MousePos, bool& Handled)
         FOnContextPopup(this, MousePos, Handled);
 }
 
+void TControl::SetPopupMenu(TPopupMenu* Value)
+{
+    if (Value == FPopupMenu)
+        return;
+    if (FPopupMenu)
+        FPopupMenu->RemoveFreeNotification(this);
+    FPopupMenu = Value;
+    if (Value)
+        Value->FreeNotification(this);
+}
+
+bool TControl::ContextMenuRequest(TPoint MousePos, QPoint ScreenPos)
+{
+    bool Handled = false;
+    SafeCall([&] { ContextPopup(MousePos, Handled); });
+    if (Handled)
+        return true;
+    if (!FPopupMenu)
+        return false;
+    FPopupMenu->SetPopupComponent(this);
+    SafeCall([&] { FPopupMenu->Popup(ScreenPos.x(), ScreenPos.y()); });
+    return true;
+}
+
+TComponent* TControl::ParentComponent() const { return FParent; }
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == FPopupMenu)
+        FPopupMenu = nullptr;
+}
+
 void TControl::SetBiDiMode(TBiDiMode Value)
 {
     if (Value == FBiDiMode)
@@ -770,6 +842,14 @@ void TWinControl::ShowHintChanged()
     for (TControl* C : FControls)
         C->ParentShowHintChanged();
     TControl::ShowHintChanged();
+}
+
+void TWinControl::ReadChild(TComponent& Child)
+{
+    if (auto* Control = dynamic_cast<TControl*>(&Child))
+        Control->SetParent(this);
+    else
+        TControl::ReadChild(Child);
 }
 
 void TWinControl::ColorChanged()
@@ -1024,6 +1104,7 @@ TPropInfo OnMouseDown() { return P::Event<TMouseEvent>("OnMouseDown", &TControl:
 TPropInfo OnMouseMove() { return P::Event<TMouseMoveEvent>("OnMouseMove", &TControl::SetOnMouseMove); }
 TPropInfo OnMouseUp() { return P::Event<TMouseEvent>("OnMouseUp", &TControl::SetOnMouseUp); }
 TPropInfo OnContextPopup() { return P::Event<TContextPopupEvent>("OnContextPopup", &TControl::SetOnContextPopup); }
+TPropInfo PopupMenu() { return P::Component<TPopupMenu>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu); }
 TPropInfo Anchors()
 {
     return P::Set<TAnchors>("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorKindInfo, DefaultAnchors);
@@ -1038,6 +1119,7 @@ void RegisterControlClasses()
     RegisterClass(TSizeConstraints::ClassInfo());
     RegisterClass(TControl::ClassInfo());
     RegisterClass(TWinControl::ClassInfo());
+    RegisterMenuClasses();
 }
 
 }  // namespace lp

@@ -100,6 +100,7 @@ constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
 class TWinControl;
+class TPopupMenu;
 
 // Runs a handler the way the message loop does: an error that escapes it goes
 // to the installed error display (EAbort silently) instead of unwinding
@@ -330,6 +331,17 @@ public:
     void SetOnContextPopup(TContextPopupEvent Handler) { FOnContextPopup = std::move(Handler); }
     // Runs OnContextPopup; MousePos is in client coordinates.
     virtual void ContextPopup(TPoint MousePos, bool& Handled);
+    //@{
+    // The menu that pops up over the control at a context request that
+    // OnContextPopup leaves unhandled; cleared when the menu is freed.
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+    //@}
+    // A context menu was asked for over the control, at MousePos in client
+    // coordinates ((-1, -1) from the keyboard): ContextPopup, then, left
+    // unhandled, PopupMenu pops up at ScreenPos. False when neither took it,
+    // and the request goes on to the parent.
+    bool ContextMenuRequest(TPoint MousePos, QPoint ScreenPos);
 
     // The drag settings only take effect when a drag starts, so their setters
     // only store.
@@ -441,6 +453,10 @@ public:
     // preferred size as it was.
     void WidgetGeometryChanged(const QRect& Geometry);
     void Loaded() override;
+    // The parent control.
+    TComponent* ParentComponent() const override;
+    // Also drops PopupMenu when it goes.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 protected:
     // Derived classes make their widget in their constructor; the control
@@ -500,6 +516,7 @@ private:
     TEndDragEvent FOnEndDrag;
     TStartDragEvent FOnStartDock;
     TEndDragEvent FOnEndDock;
+    TPopupMenu* FPopupMenu = nullptr;
     QPointer<QWidget> FHandle;
 };
 
@@ -573,6 +590,8 @@ public:
     void ColorChanged() override;
     // Also passes ShowHint on to the children following ParentShowHint.
     void ShowHintChanged() override;
+    // Parents a control read nested in its block.
+    void ReadChild(TComponent& Child) override;
 
 private:
     friend class TControl;
@@ -681,6 +700,8 @@ TPropInfo OnMouseMove();
 TPropInfo OnMouseUp();
 // OnContextPopup.
 TPropInfo OnContextPopup();
+// PopupMenu, a popup menu of the form.
+TPropInfo PopupMenu();
 // Anchors, default left and top.
 TPropInfo Anchors();
 // Constraints.

@@ -63,10 +63,10 @@ private:
         for (const TFormProperty& Prop : Object.Props)
             Assign(Component, &Prop, false);
         for (const TFormObject& Child : Object.Children)
-            Create(Child, dynamic_cast<TWinControl*>(&Component));
+            Create(Child, Component);
     }
 
-    void Create(const TFormObject& Object, TWinControl* Parent)
+    void Create(const TFormObject& Object, TComponent& Parent)
     {
         const TClassInfo* Info = FindClassInfo(Object.ClassName);
         if (!Info || !Info->Create)
@@ -77,8 +77,11 @@ private:
         FCreated.push_back(Component);
         BeginReading(*Component);
         Component->SetName(Object.Name);
-        if (auto* Control = dynamic_cast<TControl*>(Component); Control && Parent)
-            Control->SetParent(Parent);
+        try {
+            Parent.ReadChild(*Component);
+        } catch (const std::exception& Error) {
+            FailAtLine(Object.Line, QString::fromUtf8(Error.what()));
+        }
         Apply(*Component, Object);
     }
 

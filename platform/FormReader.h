@@ -6,7 +6,8 @@
 namespace lp {
 
 // Reads a form description into Root: creates every component it names
-// (owned by Root, parented by the enclosing object), applies each stored
+// (owned by Root, and taken as a child by the enclosing object through its
+// ReadChild, so a control gets its parent), applies each stored
 // property through its setter in stored order while the components are
 // reading, resolves references to other components, then calls Loaded on
 // Root and every new component. Any fault raises EReadError naming the line;

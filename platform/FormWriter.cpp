@@ -1,6 +1,6 @@
 #include "FormWriter.h"
 
-#include "Controls.h"
+#include "TypInfo.h"
 
 namespace lp {
 
@@ -115,17 +115,8 @@ void WriteObject(const TComponent& Root, const TComponent& Component, const QStr
     const QString Named = Component.Name().isEmpty() ? QString() : Component.Name() + QStringLiteral(": ");
     Out += Indent + QStringLiteral("object ") + Named + Component.ClassName() + QLatin1Char('\n');
     WriteProperties(Component, Component, QString(), Indent + QStringLiteral("  "), Out);
-    // Children in creation order: the controls this one parents, and at the
-    // top the components that are no control of another's.
-    for (int I = 0; I < Root.ComponentCount(); ++I) {
-        const TComponent* Child = Root.Components(I);
-        const auto* Control = dynamic_cast<const TControl*>(Child);
-        const bool Mine = Control ? static_cast<const TComponent*>(Control->Parent()) == &Component
-                                  : &Component == &Root;
-        const bool Orphan = Control && !Control->Parent() && &Component == &Root;
-        if (Mine || Orphan)
-            WriteObject(Root, *Child, Indent + QStringLiteral("  "), Out);
-    }
+    for (const TComponent* Child : Component.StoredChildren(Root))
+        WriteObject(Root, *Child, Indent + QStringLiteral("  "), Out);
     Out += Indent + QStringLiteral("end\n");
 }
 

@@ -24,6 +24,7 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
                               ControlProps::ParentColor(),
                               ControlProps::ParentFont(),
                               ControlProps::ParentShowHint(),
+                              ControlProps::PopupMenu(),
                               ShowAccelChar(),
                               ControlProps::ShowHint(),
                               Transparent(),

@@ -9,6 +9,7 @@
 #include "Label3D.h"
 #include "LabelPack.h"
 #include "LinkLabel.h"
+#include "Menus.h"
 #include "StdCtrls.h"
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
@@ -59,6 +60,7 @@ public:
         Publish(QStringLiteral("LabelEndDrag"), &TInputForm::LabelEndDrag);
         Publish(QStringLiteral("LabelStartDock"), &TInputForm::LabelStartDock);
         Publish(QStringLiteral("LabelEndDock"), &TInputForm::LabelEndDock);
+        Publish(QStringLiteral("MenuItemClick"), &TInputForm::MenuItemClick);
     }
     void Load(const QString& Text) { LoadForm(Text); }
 
@@ -85,6 +87,10 @@ public:
     void LabelEndDrag(TObject*, TObject*, int, int) {}
     void LabelStartDock(TObject*, TDragObject*&) {}
     void LabelEndDock(TObject*, TObject*, int, int) {}
+    void MenuItemClick(TObject* Sender)
+    {
+        Log.push_back("menu " + dynamic_cast<TComponent*>(Sender)->Name().toStdString());
+    }
     bool HandleContextPopup = false;
 };
 
@@ -105,6 +111,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     DragMode = dmAutomatic
     ParentColor = False
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = True
     Transparent = True
     OnContextPopup = LabelContextPopup
@@ -130,6 +137,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     DragKind = dkDock
     DragMode = dmAutomatic
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = False
     OnContextPopup = LabelContextPopup
     OnDragDrop = LabelDragDrop
@@ -155,6 +163,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     DragKind = dkDock
     DragMode = dmAutomatic
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = False
     OnContextPopup = LabelContextPopup
     OnDragDrop = LabelDragDrop
@@ -180,6 +189,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     DragKind = dkDock
     DragMode = dmAutomatic
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = False
     OnContextPopup = LabelContextPopup
     OnDragDrop = LabelDragDrop
@@ -204,6 +214,7 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     DragKind = dkDock
     DragMode = dmAutomatic
     ParentShowHint = False
+    PopupMenu = PopupMenu1
     ShowHint = True
     OnContextPopup = LabelContextPopup
     OnDragDrop = LabelDragDrop
@@ -237,6 +248,31 @@ const char* const EveryLabel = R"(object InputForm: TInputForm
     BackGroundColor = clBlack
     BorderColor = clGray
     Value = 0
+  end
+  object PopupMenu1: TPopupMenu
+    object Open1: TMenuItem
+      Caption = '&Open'
+      OnClick = MenuItemClick
+    end
+    object Shown1: TMenuItem
+      Caption = 'Sho&wn && kept'
+      Checked = True
+      OnClick = MenuItemClick
+    end
+    object N1: TMenuItem
+      Caption = '-'
+    end
+    object More1: TMenuItem
+      Caption = '&More'
+      object Disabled1: TMenuItem
+        Caption = 'Disabled'
+        Enabled = False
+      end
+      object Hidden1: TMenuItem
+        Caption = 'Hidden'
+        Visible = False
+      end
+    end
   end
 end
 )";
@@ -355,6 +391,26 @@ TEST_F(ControlInputTest, EveryLabelReadsWritesAndReadsBackTheSameText)
                        static_cast<bool>(Link->OnDragDrop()), static_cast<bool>(Link->OnEndDrag()),
                        static_cast<bool>(Link->OnStartDock()), static_cast<bool>(Link->OnEndDock())})
         EXPECT_TRUE(Bound);
+
+    // The menu and its items are stored exactly as given, and every label
+    // that publishes PopupMenu refers to it.
+    const qsizetype Menu = Text.indexOf(QStringLiteral("  object PopupMenu1"));
+    EXPECT_EQ(Written.mid(Written.indexOf(QStringLiteral("  object PopupMenu1"))).toStdString(),
+              Text.mid(Menu).toStdString());
+    auto* Popup = dynamic_cast<TPopupMenu*>(Copy.FindComponent(QStringLiteral("PopupMenu1")));
+    ASSERT_NE(Popup, nullptr);
+    for (const char* Name : {"Label3D1", "GradientLabel1", "LinkLabel1", "VersionLabel1", "SysInfoLabel1"}) {
+        auto* Control = dynamic_cast<TControl*>(Copy.FindComponent(QString::fromLatin1(Name)));
+        ASSERT_NE(Control, nullptr) << Name;
+        EXPECT_EQ(Control->PopupMenu(), Popup) << Name;
+    }
+    auto* Separator = dynamic_cast<TMenuItem*>(Copy.FindComponent(QStringLiteral("N1")));
+    ASSERT_NE(Separator, nullptr) << "items are the form's components";
+    EXPECT_TRUE(Separator->IsLine());
+    EXPECT_EQ(Separator->Parent(), Popup->Items());
+    auto* Hidden = dynamic_cast<TMenuItem*>(Copy.FindComponent(QStringLiteral("Hidden1")));
+    ASSERT_NE(Hidden, nullptr);
+    EXPECT_EQ(Hidden->Parent(), Copy.FindComponent(QStringLiteral("More1")));
 }
 
 // ShowHint follows the parent's while ParentShowHint is on, the form's

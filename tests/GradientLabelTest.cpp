@@ -209,10 +209,11 @@ TEST_F(GradientLabelTest, PublishesItsPropertiesInDeclarationOrder)
     };
     const QStringList Label = {
         "About",       "Align",       "Alignment",     "Anchors",     "AutoSize",    "Caption",
-        "Color",       "Constraints", "DragCursor",  "DragKind",    "DragMode",    "FocusControl", "Font",       "Gradient",      "ParentColor", "ParentFont",  "ParentShowHint",
+        "Color",       "Constraints", "DragCursor",    "DragKind",    "DragMode",    "FocusControl",
+        "Font",        "Gradient",    "ParentColor",   "ParentFont",  "ParentShowHint", "PopupMenu",
         "Shadow",      "ShadowProps", "ShowAccelChar", "ShowHint",    "Layout",      "Visible",
-        "OnClick",     "OnContextPopup", "OnDblClick", "OnDragDrop",    "OnDragOver",  "OnEndDock",   "OnEndDrag",
-        "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnStartDock", "OnStartDrag",
+        "OnClick",     "OnContextPopup", "OnDblClick", "OnDragDrop",  "OnDragOver",  "OnEndDock",
+        "OnEndDrag",   "OnMouseDown", "OnMouseMove",   "OnMouseUp",   "OnStartDock", "OnStartDrag",
     };
     EXPECT_EQ(Names(TGradientLabel::ClassInfo()), Label);
     EXPECT_EQ(Names(TGradient::ClassInfo()), QStringList({"EndColor", "StartColor", "Count"}));

@@ -250,6 +250,9 @@ const std::set<QString> StandsInQt = {
     // Dragging between the pack's own controls; a Qt program drags with Qt's
     // drag and drop.
     QStringLiteral("DragCursor"), QStringLiteral("DragKind"), QStringLiteral("DragMode"),
+    // A Qt widget has its own context menus: contextMenuPolicy and
+    // customContextMenuRequested.
+    QStringLiteral("PopupMenu"),
 };
 
 QString QtName(const QString& Object, const QString& Name)

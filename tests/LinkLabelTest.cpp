@@ -141,12 +141,14 @@ TEST_F(LinkLabelTest, PublishesItsPropertiesInDeclarationOrder)
     for (const TPropInfo& P : TLinkLabel::ClassInfo().Props)
         Names << P.Name;
     const QStringList Expected = {
-        "About",         "Align",         "Alignment",      "Anchors",     "AutoSize",    "BiDiMode",
-        "Caption",       "ClickAction",   "Color",          "Command",     "Constraints", "DragCursor",  "DragKind",    "DragMode",    "Enabled",     "FocusColor",  "FocusControl",
-        "FocusCursor",   "Font",          "ParentBiDiMode", "ParentColor", "ParentFont",  "ParentShowHint",
-        "ShowCommand",   "ShowAccelChar", "ShowHint",       "Transparent", "Layout",      "Visible",
-        "WordWrap",      "OnClick",       "OnContextPopup", "OnDblClick",  "OnDragDrop",  "OnDragOver",  "OnEndDock",   "OnEndDrag",   "OnMouseDown", "OnMouseMove", "OnMouseUp",
-        "OnMouseEnter",  "OnMouseLeave",  "OnStartDock",    "OnStartDrag",
+        "About",          "Align",          "Alignment",     "Anchors",     "AutoSize",    "BiDiMode",
+        "Caption",        "ClickAction",    "Color",         "Command",     "Constraints", "DragCursor",
+        "DragKind",       "DragMode",       "Enabled",       "FocusColor",  "FocusControl", "FocusCursor",
+        "Font",           "ParentBiDiMode", "ParentColor",   "ParentFont",  "ParentShowHint", "PopupMenu",
+        "ShowCommand",    "ShowAccelChar",  "ShowHint",      "Transparent", "Layout",      "Visible",
+        "WordWrap",       "OnClick",        "OnContextPopup", "OnDblClick", "OnDragDrop",  "OnDragOver",
+        "OnEndDock",      "OnEndDrag",      "OnMouseDown",   "OnMouseMove", "OnMouseUp",   "OnMouseEnter",
+        "OnMouseLeave",   "OnStartDock",    "OnStartDrag",
     };
     EXPECT_EQ(Names, Expected);
 }

@@ -8,6 +8,7 @@
 // off screen. The twin also tells where every control is, so nothing here
 // repeats the tab bar's or the group boxes' layout.
 #include "Unit1.h"
+#include "XInput.h"
 #include "../AcceleratorForm.h"
 #include "../PageFocusChains.h"
 
@@ -125,25 +126,6 @@ private:
 };
 
 // -------------------------------------------------------------- the driver
-
-struct TRun {
-    int Code = -1;
-    QString Out;
-};
-
-// Runs xdotool with an argument vector. The event loop keeps running
-// meanwhile, so this process can hand its clipboard to the program.
-TRun Xdo(const QStringList& Args)
-{
-    QProcess P;
-    P.start(QStringLiteral("xdotool"), Args);
-    if (!P.waitForStarted())
-        return {};
-    // The loop may see the end first; waitForFinished then reports false.
-    while (P.state() != QProcess::NotRunning && !P.waitForFinished(10))
-        QCoreApplication::processEvents();
-    return {P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1, QString::fromUtf8(P.readAllStandardOutput())};
-}
 
 QImage Opaque(const QImage& Image) { return Image.convertToFormat(QImage::Format_RGB32); }
 
@@ -851,14 +833,7 @@ TEST(Accelerators, AltAndTheLetterFromInsideAnEditBoxMovesTheFocus)
     auto* Edit1 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit1")));
     auto* Edit2 = dynamic_cast<TEdit*>(Form->FindComponent(QStringLiteral("Edit2")));
     ASSERT_TRUE(Edit1 && Edit2);
-    auto Until = [](const std::function<bool()>& Done) {
-        QDeadlineTimer Deadline(StepMs);
-        while (!Done() && !Deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(20);
-        }
-        return Done();
-    };
+    auto Until = [](const std::function<bool()>& Done) { return WaitFor(Done, StepMs); };
     ASSERT_TRUE(Until([&] { return Form->Handle()->isVisible() && Form->Handle()->windowHandle()->isExposed(); }));
     const QPoint In = Edit1->Handle()->mapToGlobal(QPoint(5, 5));
     EXPECT_EQ(Xdo({QStringLiteral("mousemove"), QString::number(In.x()), QString::number(In.y()),
