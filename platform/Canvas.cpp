@@ -69,6 +69,30 @@ QRect DeviceRect(const TRect& R, int Scale, const QRect& Bounds)
     return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
 }
 
+// Whether a one-bit surface stores P as black rather than white.
+inline bool SnapsToBlack(QRgb P)
+{
+    // Most pixels of a one-bit surface are black or white already.
+    if (P == 0xFFFFFFFFu)
+        return false;
+    if (P == 0xFF000000u)
+        return true;
+    return (qRed(P) * 299 + qGreen(P) * 587 + qBlue(P) * 114) / 1000 < 128;
+}
+
+// Bitmap's pixels at Scale device pixels per logical pixel, in the canvas's
+// pixel format: the image itself when it has them already.
+QImage AtScale(const TBitmap& Bitmap, int Scale)
+{
+    QImage Image = Bitmap.Image();
+    if (Bitmap.Scale() != Scale)
+        Image = Image.scaled(QSize(Bitmap.Width(), Bitmap.Height()) * Scale, Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+    if (Image.format() != QImage::Format_ARGB32_Premultiplied)
+        Image = Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Image;
+}
+
 }  // namespace
 
 // The nearest of black and white, as a one-bit surface stores a colour.
@@ -77,14 +101,9 @@ void SnapToMonochrome(QImage& Image)
     const int Width = Image.width();
     for (int Y = 0; Y < Image.height(); ++Y) {
         auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
-        for (int X = 0; X < Width; ++X) {
-            const QRgb P = Line[X];
-            // Most pixels of a one-bit surface are black or white already.
-            if (P == 0xFFFFFFFFu || P == 0xFF000000u)
-                continue;
-            const int Luma = (qRed(P) * 299 + qGreen(P) * 587 + qBlue(P) * 114) / 1000;
-            Line[X] = Luma >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
-        }
+        for (int X = 0; X < Width; ++X)
+            if (Line[X] != 0xFFFFFFFFu && Line[X] != 0xFF000000u)
+                Line[X] = SnapsToBlack(Line[X]) ? 0xFF000000u : 0xFFFFFFFFu;
     }
 }
 
@@ -451,6 +470,41 @@ void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Bitmap)
 {
     if (!Bitmap.Empty())
         CopyImage(Local(Dest), Bitmap.Image(), Rect(0, 0, Bitmap.Width(), Bitmap.Height()));
+}
+
+void TCanvas::FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBitmap& Pattern)
+{
+    if (!FImage || Mask.Empty() || Pattern.Empty())
+        return;
+    const QRect Target = ScaledRect(Local(Dest), FScale);
+    const QImage Ink = AtScale(Mask, FScale);
+    const QImage Tile = AtScale(Pattern, FScale);
+    // The mask covers no more than its own pixels.
+    const QRect Area = Target.intersected(FImage->rect())
+                           .intersected(QRect(Target.topLeft(), Ink.size()));
+    if (Area.isEmpty() || Tile.isNull())
+        return;
+    // Indexes into the mask and the tile, and the loop bounds, in locals the
+    // pixel stores cannot alias.
+    const int Count = Area.width();
+    const int MaskLeft = Area.left() - Target.left();
+    const int TileWidth = Tile.width();
+    const int TileHeight = Tile.height();
+    const int TileLeft = MaskLeft % TileWidth;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+        QRgb* To = reinterpret_cast<QRgb*>(FImage->scanLine(Y)) + Area.left();
+        const auto* Black = reinterpret_cast<const QRgb*>(Ink.constScanLine(Y - Target.top())) + MaskLeft;
+        const auto* Row = reinterpret_cast<const QRgb*>(Tile.constScanLine((Y - Target.top()) % TileHeight));
+        int TileX = TileLeft;
+        for (int X = 0; X < Count; ++X) {
+            // Opaque, as a raster operation leaves a pixel.
+            if (SnapsToBlack(Black[X]))
+                To[X] = Row[TileX] | 0xFF000000u;
+            if (++TileX == TileWidth)
+                TileX = 0;
+        }
+    }
+    AfterDraw();
 }
 
 TColor TCanvas::Pixel(int X, int Y) const
