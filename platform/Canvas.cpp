@@ -269,6 +269,19 @@ void TCanvas::LinePixels(TPoint From, TPoint To, uint32_t Pixel)
     const int64_t FromY = int64_t{From.Y} - FOrigin.Y;
     const int64_t DX = int64_t{To.X} - From.X;
     const int64_t DY = int64_t{To.Y} - From.Y;
+    // A level or upright line, as bevels and frames draw, is a rectangle one
+    // pixel across: filled by rows rather than stepped pixel by pixel.
+    if ((DX == 0) != (DY == 0)) {
+        const int64_t ToX = FromX + DX;
+        const int64_t ToY = FromY + DY;
+        // The end pixel left out, whichever way the line runs.
+        const int64_t Left = DX < 0 ? ToX + 1 : FromX;
+        const int64_t Right = DX < 0 ? FromX + 1 : (DX == 0 ? FromX + 1 : ToX);
+        const int64_t Top = DY < 0 ? ToY + 1 : FromY;
+        const int64_t Bottom = DY < 0 ? FromY + 1 : (DY == 0 ? FromY + 1 : ToY);
+        FillDeviceRect(Rect(Held(Left), Held(Top), Held(Right), Held(Bottom)), Pixel);
+        return;
+    }
     const bool AlongX = std::abs(DX) >= std::abs(DY);
     const int64_t Long = AlongX ? std::abs(DX) : std::abs(DY);
     const int64_t Short = AlongX ? std::abs(DY) : std::abs(DX);
@@ -491,13 +504,25 @@ void TCanvas::FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBit
     const int TileWidth = Tile.width();
     const int TileHeight = Tile.height();
     const int TileLeft = MaskLeft % TileWidth;
+    // A tile as wide as the area, the usual case, needs no wrapping.
+    const bool Wraps = TileLeft + Count > TileWidth;
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-        QRgb* To = reinterpret_cast<QRgb*>(FImage->scanLine(Y)) + Area.left();
+        QRgb* To = reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left();
         const auto* Black = reinterpret_cast<const QRgb*>(Ink.constScanLine(Y - Target.top())) + MaskLeft;
         const auto* Row = reinterpret_cast<const QRgb*>(Tile.constScanLine((Y - Target.top()) % TileHeight));
+        // Opaque, as a raster operation leaves a pixel. Most of a mask is
+        // white, which the first test passes over.
+        if (!Wraps) {
+            Row += TileLeft;
+            for (int X = 0; X < Count; ++X)
+                if (Black[X] != 0xFFFFFFFFu && SnapsToBlack(Black[X]))
+                    To[X] = Row[X] | 0xFF000000u;
+            continue;
+        }
         int TileX = TileLeft;
         for (int X = 0; X < Count; ++X) {
-            // Opaque, as a raster operation leaves a pixel.
             if (SnapsToBlack(Black[X]))
                 To[X] = Row[TileX] | 0xFF000000u;
             if (++TileX == TileWidth)
