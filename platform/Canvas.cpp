@@ -172,7 +172,13 @@ bool TCanvas::FillDeviceRect(const TRect& R, uint32_t Pixel)
     uchar* Bits = FImage->bits();
     const qsizetype Stride = FImage->bytesPerLine();
     auto* First = reinterpret_cast<QRgb*>(Bits + Area.top() * Stride) + Area.left();
-    std::fill(First, First + Area.width(), Pixel);
+    // The first row too by doubling block copies from its first pixel.
+    First[0] = Pixel;
+    for (qsizetype Done = 1; Done < Area.width();) {
+        const qsizetype Next = std::min<qsizetype>(Done, Area.width() - Done);
+        std::memcpy(First + Done, First, static_cast<size_t>(Next) * sizeof(QRgb));
+        Done += Next;
+    }
     const size_t RowBytes = static_cast<size_t>(Area.width()) * sizeof(QRgb);
     for (int Y = Area.top() + 1; Y <= Area.bottom(); ++Y)
         std::memcpy(reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left(), First, RowBytes);
