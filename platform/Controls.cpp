@@ -144,7 +144,8 @@ protected:
         // the image below would show: every pixel the canvas sets is opaque
         // (glyphs are unsmoothed), so setting it in place is the same as
         // blending it over what the parent painted, and the pixels it leaves
-        // alone keep the parent's.
+        // alone keep the parent's. Only a copy of a bitmap's see-through
+        // pixels, which no label makes, would set pixels that are not.
         QRect DeviceArea;
         if (QImage* Surface = DirectSurface(Painter, Exposed, DeviceArea)) {
             const int Scale = DeviceScale(Surface->devicePixelRatio());
