@@ -151,10 +151,9 @@ protected:
             const int Scale = DeviceScale(Surface->devicePixelRatio());
             // The very buffer the widget's painter draws into: bits() could
             // detach the image from it.
-            QImage Area(const_cast<uchar*>(Surface->constBits()) + DeviceArea.top() * Surface->bytesPerLine()
-                            + DeviceArea.left() * qsizetype(sizeof(QRgb)),
-                        DeviceArea.width(), DeviceArea.height(), Surface->bytesPerLine(), Surface->format());
-            Area.setDevicePixelRatio(Scale);
+            QImage& Area = AreaOver(const_cast<uchar*>(Surface->constBits()) + DeviceArea.top() * Surface->bytesPerLine()
+                                        + DeviceArea.left() * qsizetype(sizeof(QRgb)),
+                                    DeviceArea.size(), Surface->bytesPerLine(), Surface->format(), Scale);
             const QTransform& Map = Painter.deviceTransform();
             const QPoint Origin = (DeviceArea.topLeft() - QPoint(qRound(Map.dx()), qRound(Map.dy()))) / Scale;
             SafeCall([&] { FControl->PaintOn(Area, {Origin.x(), Origin.y()}); });
@@ -179,9 +178,7 @@ protected:
         if (FImage.width() < Needed.width() || FImage.height() < Needed.height()
             || (Kept > (qint64(1) << 22) && Kept > 4 * qint64(Needed.width()) * Needed.height()))
             FImage = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
-        QImage Area(FImage.bits(), Needed.width(), Needed.height(), FImage.bytesPerLine(),
-                    QImage::Format_ARGB32_Premultiplied);
-        Area.setDevicePixelRatio(Scale);
+        QImage& Area = AreaOver(FImage.bits(), Needed, FImage.bytesPerLine(), FImage.format(), Scale);
         Area.fill(Qt::transparent);
         SafeCall([&] { FControl->PaintOn(Area, {Exposed.left(), Exposed.top()}); });
         // Scaling down without smoothing would drop whole rows and columns,
@@ -271,8 +268,21 @@ private:
     }
 
     TGraphicControl* FControl;
+    // The image over Bits the control paints into. It is kept from paint to
+    // paint while it covers the same pixels: Qt makes a paint engine for each
+    // image painted on, which costs more than drawing a short caption.
+    QImage& AreaOver(uchar* Bits, QSize Size, qsizetype Stride, QImage::Format Format, int Scale)
+    {
+        if (FArea.constBits() != Bits || FArea.size() != Size || FArea.bytesPerLine() != Stride
+            || FArea.format() != Format)
+            FArea = QImage(Bits, Size.width(), Size.height(), Stride, Format);
+        FArea.setDevicePixelRatio(Scale);
+        return FArea;
+    }
+
     bool FPressed = false;
     QImage FImage;
+    QImage FArea;
 };
 
 // ------------------------------------------------------------ error display
