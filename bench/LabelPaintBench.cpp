@@ -2,8 +2,8 @@
 // description, so caption, font, size and colours are the stored ones)
 // against a QLabel showing the same text in the same font and size, and the
 // LED label against a QLCDNumber showing the same digits. Each side is a
-// widget painted into an image: for a label that is its host widget, which
-// paints the control into an image of its own and copies that over.
+// widget on its own painted into an image: for a label that is its host
+// widget, whose control paints straight into that image.
 #include "BenchSupport.h"
 
 #include "Unit1.h"
@@ -63,6 +63,18 @@ std::unique_ptr<QLabel> PeerOf(TLabelClass& Label)
                      QtAlignment(Label.Alignment(), Label.Layout()), Label);
 }
 
+// The label's widget taken out of the demo form, a window of its own as its
+// peer is: rendering a widget that is not shown first lays out every hidden
+// window it is part of (here the whole form, a fifth of a label's paint),
+// which a parentless peer never pays and a shown window's paint never does.
+QWidget& OnItsOwn(TGraphicControl& Label)
+{
+    QWidget& Widget = *Label.Handle();
+    if (Widget.parentWidget())
+        Widget.setParent(nullptr);
+    return Widget;
+}
+
 template <class F>
 void Register(const std::string& Name, F Body)
 {
@@ -75,7 +87,7 @@ void RegisterPair(const char* Name, TLabelClass* TForm1::*Field)
 {
     const std::string Label = Name;
     Register(Label, [Field](benchmark::State& State) {
-        RenderLoop(State, *(Form->*Field)->Handle());
+        RenderLoop(State, OnItsOwn(*(Form->*Field)));
     });
     Register(Label + "/PaintOnly", [Field](benchmark::State& State) {
         PaintOnLoop(State, *(Form->*Field));
@@ -129,14 +141,14 @@ void RegisterAll()
     RegisterPair("SysInfoLabel", &TForm1::SysInfoLabel1);
 
     Register("FileNameLabel", [](benchmark::State& State) {
-        RenderLoop(State, *Form->FileNameLabel1->Handle());
+        RenderLoop(State, OnItsOwn(*Form->FileNameLabel1));
     });
     Register("FileNameLabel/PaintOnly",
                                  [](benchmark::State& State) { PaintOnLoop(State, *Form->FileNameLabel1); });
     Register("FileNameLabel/QLabel", FileNameLabelQLabel);
 
     Register("LedLabel", [](benchmark::State& State) {
-        RenderLoop(State, *Form->LedLabel1->Handle());
+        RenderLoop(State, OnItsOwn(*Form->LedLabel1));
     });
     Register("LedLabel/PaintOnly",
                                  [](benchmark::State& State) { PaintOnLoop(State, *Form->LedLabel1); });

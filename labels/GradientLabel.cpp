@@ -207,10 +207,11 @@ void TGradientLabel::MeasureCaption(TRect& R)
 
 namespace {
 
-// DrawGradientText through the given mask and work bitmaps, for the Part of
-// the text cell (in the cell's own coordinates) that Pattern covers.
+// DrawGradientText through the given mask bitmap, for the Part of the text
+// cell (in the cell's own coordinates) that Pattern covers; Pattern's rows
+// repeat down the part.
 void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
-                             TBitmap& Work, const TRect& Part);
+                             const TRect& Part);
 
 }  // namespace
 
@@ -219,7 +220,6 @@ void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text,
 struct TGradientLabel::TScratch {
     TBitmap Pattern;
     TBitmap Mask;
-    TBitmap Work;
 };
 
 void TGradientLabel::Paint()
@@ -252,64 +252,54 @@ void TGradientLabel::Paint()
         return;
     if (!FScratch)
         FScratch = std::make_unique<TScratch>();
+    // The bands run from the caption's top to its bottom: one row of them
+    // is every row.
     TBitmap& Pattern = FScratch->Pattern;
     Pattern.SetScale(Surface.Scale());
-    Pattern.SetSize(Part.Width(), Part.Height());
+    Pattern.SetSize(Part.Width(), 1);
     Pattern.Canvas().SetOrigin({Part.Left, Part.Top});
     DrawGradient(Pattern.Canvas(), Extent.cx, Extent.cy);
-    DrawGradientTextThrough(Surface, X, Y, Text, Pattern, FScratch->Mask, FScratch->Work, Part);
+    DrawGradientTextThrough(Surface, X, Y, Text, Pattern, FScratch->Mask, Part);
 }
 
 void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern)
 {
     TBitmap Mask;
-    TBitmap Work;
     const TSize Extent = Canvas.TextExtent(Text);
-    DrawGradientTextThrough(Canvas, X, Y, Text, Pattern, Mask, Work, Rect(0, 0, Extent.cx, Extent.cy));
+    const TRect Cell = Rect(0, 0, Extent.cx, Extent.cy);
+    // The glyphs show the pattern stretched to the cell; without a pattern
+    // they are black, what the mask alone leaves.
+    TBitmap Stretched;
+    Stretched.SetScale(Canvas.Scale());
+    Stretched.SetSize(Extent.cx, Extent.cy);
+    Stretched.Canvas().Brush().Color = clBlack;
+    Stretched.Canvas().FillRect(Cell);
+    Stretched.Canvas().StretchDraw(Cell, Pattern);
+    DrawGradientTextThrough(Canvas, X, Y, Text, Stretched, Mask, Cell);
 }
 
 namespace {
 
 void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
-                             TBitmap& Work, const TRect& Part)
+                             const TRect& Part)
 {
-    // Black glyphs on white: the brush of a fresh canvas is solid white. The
-    // mask becomes one-bit after the text is in: unsmoothed glyphs are pure
-    // black already, so one pass gives the same mask as a pass after every
-    // drawing step would, at half the cost. Every pixel of both bitmaps is
-    // drawn anew, so bitmaps of an earlier paint serve as well as new ones.
+    // Black glyphs on white: the brush of a fresh canvas is solid white, and
+    // the text call paints its whole cell. Every pixel of the mask is drawn
+    // anew, so the mask of an earlier paint serves as well as a new one. It
+    // stays a colour bitmap: the fill below reads its pixels as a one-bit
+    // surface would store them, which spares a pass snapping them.
     Mask.SetMonochrome(false);
     Mask.SetScale(Canvas.Scale());
     Mask.Canvas().SetFont(Canvas.Font());
     Mask.Canvas().Font().SetColor(clBlack);
-    // The bitmaps hold Part of the text cell, their canvases drawing in the
-    // cell's coordinates.
+    // The mask holds Part of the text cell, its canvas drawing in the cell's
+    // coordinates.
     Mask.SetSize(Part.Width(), Part.Height());
     Mask.Canvas().SetOrigin({Part.Left, Part.Top});
     Mask.Canvas().TextOut(0, 0, Text);
-    Mask.SetMonochrome(true);
 
-    // ((background XOR pattern) AND mask) XOR pattern: the pattern inside the
-    // glyphs, the background untouched outside them.
-    const TRect& Cell = Part;
-    const TRect Target = Rect(X + Part.Left, Y + Part.Top, X + Part.Right, Y + Part.Bottom);
-    Work.SetScale(Canvas.Scale());
-    Work.SetSize(Part.Width(), Part.Height());
-    TCanvas& Surface = Work.Canvas();
-    Surface.SetOrigin({Part.Left, Part.Top});
-    Surface.SetCopyMode(cmSrcCopy);
-    Surface.CopyRect(Cell, Canvas, Target);
-    Surface.SetCopyMode(cmSrcInvert);
-    Surface.StretchDraw(Cell, Pattern);
-    Surface.SetCopyMode(cmSrcAnd);
-    Surface.Draw(Part.Left, Part.Top, Mask);
-    Surface.SetCopyMode(cmSrcInvert);
-    Surface.StretchDraw(Cell, Pattern);
-
-    const TCopyMode Mode = Canvas.CopyMode();
-    Canvas.SetCopyMode(cmSrcCopy);
-    Canvas.CopyRect(Target, Surface, Cell);
-    Canvas.SetCopyMode(Mode);
+    // The pattern inside the glyphs, the background untouched outside them.
+    Canvas.FillThroughMask(Rect(X + Part.Left, Y + Part.Top, X + Part.Right, Y + Part.Bottom), Mask, Pattern);
 }
 
 }  // namespace

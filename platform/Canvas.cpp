@@ -69,6 +69,30 @@ QRect DeviceRect(const TRect& R, int Scale, const QRect& Bounds)
     return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
 }
 
+// Whether a one-bit surface stores P as black rather than white.
+inline bool SnapsToBlack(QRgb P)
+{
+    // Most pixels of a one-bit surface are black or white already.
+    if (P == 0xFFFFFFFFu)
+        return false;
+    if (P == 0xFF000000u)
+        return true;
+    return (qRed(P) * 299 + qGreen(P) * 587 + qBlue(P) * 114) / 1000 < 128;
+}
+
+// Bitmap's pixels at Scale device pixels per logical pixel, in the canvas's
+// pixel format: the image itself when it has them already.
+QImage AtScale(const TBitmap& Bitmap, int Scale)
+{
+    QImage Image = Bitmap.Image();
+    if (Bitmap.Scale() != Scale)
+        Image = Image.scaled(QSize(Bitmap.Width(), Bitmap.Height()) * Scale, Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+    if (Image.format() != QImage::Format_ARGB32_Premultiplied)
+        Image = Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Image;
+}
+
 }  // namespace
 
 // The nearest of black and white, as a one-bit surface stores a colour.
@@ -77,14 +101,9 @@ void SnapToMonochrome(QImage& Image)
     const int Width = Image.width();
     for (int Y = 0; Y < Image.height(); ++Y) {
         auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
-        for (int X = 0; X < Width; ++X) {
-            const QRgb P = Line[X];
-            // Most pixels of a one-bit surface are black or white already.
-            if (P == 0xFFFFFFFFu || P == 0xFF000000u)
-                continue;
-            const int Luma = (qRed(P) * 299 + qGreen(P) * 587 + qBlue(P) * 114) / 1000;
-            Line[X] = Luma >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
-        }
+        for (int X = 0; X < Width; ++X)
+            if (Line[X] != 0xFFFFFFFFu && Line[X] != 0xFF000000u)
+                Line[X] = SnapsToBlack(Line[X]) ? 0xFF000000u : 0xFFFFFFFFu;
     }
 }
 
@@ -153,7 +172,13 @@ bool TCanvas::FillDeviceRect(const TRect& R, uint32_t Pixel)
     uchar* Bits = FImage->bits();
     const qsizetype Stride = FImage->bytesPerLine();
     auto* First = reinterpret_cast<QRgb*>(Bits + Area.top() * Stride) + Area.left();
-    std::fill(First, First + Area.width(), Pixel);
+    // The first row too by doubling block copies from its first pixel.
+    First[0] = Pixel;
+    for (qsizetype Done = 1; Done < Area.width();) {
+        const qsizetype Next = std::min<qsizetype>(Done, Area.width() - Done);
+        std::memcpy(First + Done, First, static_cast<size_t>(Next) * sizeof(QRgb));
+        Done += Next;
+    }
     const size_t RowBytes = static_cast<size_t>(Area.width()) * sizeof(QRgb);
     for (int Y = Area.top() + 1; Y <= Area.bottom(); ++Y)
         std::memcpy(reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left(), First, RowBytes);
@@ -250,6 +275,19 @@ void TCanvas::LinePixels(TPoint From, TPoint To, uint32_t Pixel)
     const int64_t FromY = int64_t{From.Y} - FOrigin.Y;
     const int64_t DX = int64_t{To.X} - From.X;
     const int64_t DY = int64_t{To.Y} - From.Y;
+    // A level or upright line, as bevels and frames draw, is a rectangle one
+    // pixel across: filled by rows rather than stepped pixel by pixel.
+    if ((DX == 0) != (DY == 0)) {
+        const int64_t ToX = FromX + DX;
+        const int64_t ToY = FromY + DY;
+        // The end pixel left out, whichever way the line runs.
+        const int64_t Left = DX < 0 ? ToX + 1 : FromX;
+        const int64_t Right = DX < 0 ? FromX + 1 : (DX == 0 ? FromX + 1 : ToX);
+        const int64_t Top = DY < 0 ? ToY + 1 : FromY;
+        const int64_t Bottom = DY < 0 ? FromY + 1 : (DY == 0 ? FromY + 1 : ToY);
+        FillDeviceRect(Rect(Held(Left), Held(Top), Held(Right), Held(Bottom)), Pixel);
+        return;
+    }
     const bool AlongX = std::abs(DX) >= std::abs(DY);
     const int64_t Long = AlongX ? std::abs(DX) : std::abs(DY);
     const int64_t Short = AlongX ? std::abs(DY) : std::abs(DX);
@@ -451,6 +489,53 @@ void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Bitmap)
 {
     if (!Bitmap.Empty())
         CopyImage(Local(Dest), Bitmap.Image(), Rect(0, 0, Bitmap.Width(), Bitmap.Height()));
+}
+
+void TCanvas::FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBitmap& Pattern)
+{
+    if (!FImage || Mask.Empty() || Pattern.Empty())
+        return;
+    const QRect Target = ScaledRect(Local(Dest), FScale);
+    const QImage Ink = AtScale(Mask, FScale);
+    const QImage Tile = AtScale(Pattern, FScale);
+    // The mask covers no more than its own pixels.
+    const QRect Area = Target.intersected(FImage->rect())
+                           .intersected(QRect(Target.topLeft(), Ink.size()));
+    if (Area.isEmpty() || Tile.isNull())
+        return;
+    // Indexes into the mask and the tile, and the loop bounds, in locals the
+    // pixel stores cannot alias.
+    const int Count = Area.width();
+    const int MaskLeft = Area.left() - Target.left();
+    const int TileWidth = Tile.width();
+    const int TileHeight = Tile.height();
+    const int TileLeft = MaskLeft % TileWidth;
+    // A tile as wide as the area, the usual case, needs no wrapping.
+    const bool Wraps = TileLeft + Count > TileWidth;
+    uchar* Bits = FImage->bits();
+    const qsizetype Stride = FImage->bytesPerLine();
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+        QRgb* To = reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left();
+        const auto* Black = reinterpret_cast<const QRgb*>(Ink.constScanLine(Y - Target.top())) + MaskLeft;
+        const auto* Row = reinterpret_cast<const QRgb*>(Tile.constScanLine((Y - Target.top()) % TileHeight));
+        // Opaque, as a raster operation leaves a pixel. Most of a mask is
+        // white, which the first test passes over.
+        if (!Wraps) {
+            Row += TileLeft;
+            for (int X = 0; X < Count; ++X)
+                if (Black[X] != 0xFFFFFFFFu && SnapsToBlack(Black[X]))
+                    To[X] = Row[X] | 0xFF000000u;
+            continue;
+        }
+        int TileX = TileLeft;
+        for (int X = 0; X < Count; ++X) {
+            if (SnapsToBlack(Black[X]))
+                To[X] = Row[TileX] | 0xFF000000u;
+            if (++TileX == TileWidth)
+                TileX = 0;
+        }
+    }
+    AfterDraw();
 }
 
 TColor TCanvas::Pixel(int X, int Y) const

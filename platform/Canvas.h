@@ -145,6 +145,14 @@ public:
     // Draws Bitmap scaled to Dest.
     void StretchDraw(const TRect& Dest, const TBitmap& Bitmap);
 
+    // Sets the pixels of Dest where Mask, laid unscaled from Dest's top-left,
+    // is black to Pattern's, tiled from that corner; every other pixel stays
+    // as it was. Mask's pixels count as a one-bit surface stores them. That
+    // is copying (canvas XOR pattern) AND mask XOR pattern back, in one pass
+    // and without a work bitmap. Give both bitmaps the canvas's Scale(); one
+    // of another scale is stretched to it first.
+    void FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBitmap& Pattern);
+
     // The colour of the logical pixel (X, Y); clNone outside the image or
     // without one.
     TColor Pixel(int X, int Y) const;

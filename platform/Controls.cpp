@@ -106,6 +106,51 @@ private:
     TControl* FControl;
 };
 
+// The raster image Painter draws on, when a control can paint the Exposed
+// part of the widget straight into it, with DeviceArea set to where that part
+// lies in the image; nullptr when it cannot. That takes a 32-bit image at a
+// whole device pixel ratio, a painter that maps each logical pixel to a block
+// of exactly that many device pixels with nothing else but a whole-pixel
+// shift, full opacity and plain blending, and a clip that leaves one
+// rectangle of whole logical pixels: a clip of several pieces (a sibling
+// standing over the widget) would be painted over.
+QImage* DirectSurface(QPainter& Painter, const QRect& Exposed, QRect& DeviceArea)
+{
+    QPaintEngine* Engine = Painter.paintEngine();
+    if (!Engine || Engine->type() != QPaintEngine::Raster || !Engine->paintDevice()
+        || Engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* Surface = static_cast<QImage*>(Engine->paintDevice());
+    const qreal Ratio = Surface->devicePixelRatio();
+    const int Scale = DeviceScale(Ratio);
+    if (Scale != Ratio
+        || (Surface->format() != QImage::Format_ARGB32_Premultiplied && Surface->format() != QImage::Format_RGB32))
+        return nullptr;
+    if (Painter.opacity() != 1 || Painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    const QTransform Map = Painter.deviceTransform();
+    const QPoint Shift(qRound(Map.dx()), qRound(Map.dy()));
+    if (Map.type() > QTransform::TxScale || Map.m11() != Scale || Map.m22() != Scale || Map.dx() != Shift.x()
+        || Map.dy() != Shift.y())
+        return nullptr;
+    QRegion Allowed(QRect(Exposed.topLeft() * Scale + Shift, Exposed.size() * Scale));
+    Allowed &= Surface->rect();
+    const QRegion System = Engine->systemClip();
+    if (!System.isEmpty())
+        Allowed &= System;
+    if (Painter.hasClipping())
+        Allowed &= Map.map(Painter.clipRegion());
+    if (Allowed.rectCount() != 1)
+        return nullptr;
+    const QRect Area = Allowed.boundingRect();
+    const auto Whole = [Scale](int Value) { return Value % Scale == 0; };
+    if (!Whole(Area.left() - Shift.x()) || !Whole(Area.top() - Shift.y()) || !Whole(Area.width())
+        || !Whole(Area.height()))
+        return nullptr;
+    DeviceArea = Area;
+    return Surface;
+}
+
 }  // namespace
 
 // The window-less control's stand-in: no background, paints through the
@@ -139,17 +184,37 @@ protected:
     {
         if (!FControl)
             return;
-        // Only what the event exposes is painted, into an image of that
-        // size whose canvas origin is the exposed corner: time and memory
-        // follow what is visible, not the control's size.
+        // Only what the event exposes is painted: time and memory follow
+        // what is visible, not the control's size.
         const QRect Exposed = Event->rect().intersected(rect());
         if (Exposed.isEmpty())
             return;
-        // At the ratio of the surface actually painted (the screen's backing
-        // store, or a grab's pixmap), so each logical pixel gets its own
-        // device pixels instead of being stretched afterwards. A fractional
-        // ratio paints at the next whole one and Qt scales the image down.
         QPainter Painter(this);
+        // Straight onto the surface where the canvas can paint it exactly as
+        // the image below would show: every pixel the canvas sets is opaque
+        // (glyphs are unsmoothed), so setting it in place is the same as
+        // blending it over what the parent painted, and the pixels it leaves
+        // alone keep the parent's. Only a copy of a bitmap's see-through
+        // pixels, which no label makes, would set pixels that are not.
+        QRect DeviceArea;
+        if (QImage* Surface = DirectSurface(Painter, Exposed, DeviceArea)) {
+            const int Scale = DeviceScale(Surface->devicePixelRatio());
+            // The very buffer the widget's painter draws into: bits() could
+            // detach the image from it.
+            QImage& Area = AreaOver(const_cast<uchar*>(Surface->constBits()) + DeviceArea.top() * Surface->bytesPerLine()
+                                        + DeviceArea.left() * qsizetype(sizeof(QRgb)),
+                                    DeviceArea.size(), Surface->bytesPerLine(), Surface->format(), Scale);
+            const QTransform& Map = Painter.deviceTransform();
+            const QPoint Origin = (DeviceArea.topLeft() - QPoint(qRound(Map.dx()), qRound(Map.dy()))) / Scale;
+            SafeCall([&] { FControl->PaintOn(Area, {Origin.x(), Origin.y()}); });
+            return;
+        }
+        // Elsewhere into an image of the exposed size whose canvas origin is
+        // the exposed corner, at the ratio of the surface actually painted
+        // (a grab's pixmap, another engine), so each logical pixel gets its
+        // own device pixels instead of being stretched afterwards. A
+        // fractional ratio paints at the next whole one and Qt scales the
+        // image down.
         const qreal SurfaceRatio = Painter.paintEngine()->paintDevice()->devicePixelRatio();
         const int Scale = DeviceScale(SurfaceRatio);
         // Kept from paint to paint: a large image made afresh each time may
@@ -163,9 +228,7 @@ protected:
         if (FImage.width() < Needed.width() || FImage.height() < Needed.height()
             || (Kept > (qint64(1) << 22) && Kept > 4 * qint64(Needed.width()) * Needed.height()))
             FImage = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
-        QImage Area(FImage.bits(), Needed.width(), Needed.height(), FImage.bytesPerLine(),
-                    QImage::Format_ARGB32_Premultiplied);
-        Area.setDevicePixelRatio(Scale);
+        QImage& Area = AreaOver(FImage.bits(), Needed, FImage.bytesPerLine(), FImage.format(), Scale);
         Area.fill(Qt::transparent);
         SafeCall([&] { FControl->PaintOn(Area, {Exposed.left(), Exposed.top()}); });
         // Scaling down without smoothing would drop whole rows and columns,
@@ -249,8 +312,21 @@ private:
     }
 
     TGraphicControl* FControl;
+    // The image over Bits the control paints into. It is kept from paint to
+    // paint while it covers the same pixels: Qt makes a paint engine for each
+    // image painted on, which costs more than drawing a short caption.
+    QImage& AreaOver(uchar* Bits, QSize Size, qsizetype Stride, QImage::Format Format, int Scale)
+    {
+        if (FArea.constBits() != Bits || FArea.size() != Size || FArea.bytesPerLine() != Stride
+            || FArea.format() != Format)
+            FArea = QImage(Bits, Size.width(), Size.height(), Stride, Format);
+        FArea.setDevicePixelRatio(Scale);
+        return FArea;
+    }
+
     bool FPressed = false;
     QImage FImage;
+    QImage FArea;
 };
 
 // ------------------------------------------------------------ error display

@@ -137,7 +137,9 @@ std::vector<TextLine> LayOut(const QFontMetrics& Metrics, const QString& Text, c
     std::vector<TextLine> Lines;
     if (Text.isEmpty())
         return Lines;
-    const int TabWidth = (Flags & DT_EXPANDTABS) ? TabStop(Metrics) : 0;
+    // Tab stops matter only to a text with tabs; working them out asks the
+    // font for its average character width, dear beside a short caption.
+    const int TabWidth = (Flags & DT_EXPANDTABS) && Text.contains(QLatin1Char('\t')) ? TabStop(Metrics) : 0;
     QString Normalised = Text;
     Normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const QString& Paragraph : Normalised.split(QLatin1Char('\n'))) {
@@ -170,7 +172,9 @@ std::vector<TextLine> LayOut(const QFontMetrics& Metrics, const QString& Text, c
 int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
 {
     const QFontMetrics& Metrics = Canvas.Metrics();
-    const int TabWidth = (Flags & DT_EXPANDTABS) ? TabStop(Metrics) : 0;
+    // Tab stops matter only to a text with tabs; working them out asks the
+    // font for its average character width, dear beside a short caption.
+    const int TabWidth = (Flags & DT_EXPANDTABS) && Text.contains(QLatin1Char('\t')) ? TabStop(Metrics) : 0;
     const int LineHeight = Metrics.height();
     const std::vector<TextLine> Lines = LayOut(Metrics, Text, R, Flags);
     const int Height = LineHeight * static_cast<int>(Lines.size());

@@ -9,6 +9,8 @@
 #include "PaintHelpers.h"
 #include "Unit1.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -528,4 +530,108 @@ TEST_F(LabelScaleTest, FractionalRatioPaintsTheWholeControlWithoutLosingLines)
         EXPECT_TRUE(Shadow) << ThroughHost;
         EXPECT_TRUE(Highlight) << ThroughHost;
     }
+}
+
+namespace {
+
+// A backdrop whose every device pixel differs from its neighbours, so a
+// pixel painted over, or shifted by one, shows.
+QImage Behind(QSize Logical, int Scale)
+{
+    QImage Image(Logical * Scale, QImage::Format_ARGB32_Premultiplied);
+    Image.setDevicePixelRatio(Scale);
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            Image.setPixel(X, Y, qRgb((X * 37) & 255, (Y * 59) & 255, ((X ^ Y) * 11) & 255));
+    return Image;
+}
+
+// Where Shown and Wanted differ: the count and the first such pixel;
+// empty when they are the same.
+std::string Difference(const QImage& Shown, const QImage& Wanted)
+{
+    if (Shown.size() != Wanted.size())
+        return "sizes differ";
+    const QImage A = Shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage B = Wanted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int Count = 0;
+    std::string First;
+    for (int Y = 0; Y < A.height(); ++Y)
+        for (int X = 0; X < A.width(); ++X)
+            if (A.pixel(X, Y) != B.pixel(X, Y) && Count++ == 0)
+                First = " first at " + std::to_string(X) + ", " + std::to_string(Y) + ": " + Hex(A.pixel(X, Y))
+                    + " for " + Hex(B.pixel(X, Y));
+    return Count == 0 ? std::string() : std::to_string(Count) + " pixels differ," + First;
+}
+
+}  // namespace
+
+// The host paints straight onto a raster image where it can, and through an
+// image of its own where it cannot (a clip of several pieces, a pixmap):
+// either way the window shows the control's own paint laid over what was
+// behind it, inside the exposed region only, for every demo label, opaque
+// and transparent.
+TEST_F(LabelScaleTest, HostShowsTheControlsOwnPaintOverWhatWasBehind)
+{
+    RegisterDemoClasses();
+    auto* Form = new TForm1(&Owner);
+    struct Exposure {
+        const char* Name;
+        std::function<QRegion(const QRect&)> Of;
+    };
+    const Exposure Exposures[] = {
+        {"whole", [](const QRect& R) { return QRegion(R); }},
+        {"inner part",
+         [](const QRect& R) { return QRegion(R.adjusted(R.width() / 3, R.height() / 4, -R.width() / 5, -1)); }},
+        {"two pieces",
+         [](const QRect& R) {
+             return QRegion(0, 0, R.width() / 2, R.height() / 2)
+                 + QRegion(R.width() / 2 + 1, R.height() / 2, R.width(), R.height());
+         }},
+    };
+    // Where the widget stands on the surface painted.
+    const QPoint At(3, 2);
+    int Labels = 0;
+    for (int I = 0; I < Form->ComponentCount(); ++I) {
+        auto* Control = dynamic_cast<TGraphicControl*>(Form->Components(I));
+        if (!Control || Control->Width() <= 0 || Control->Height() <= 0)
+            continue;
+        ++Labels;
+        auto* Label = dynamic_cast<TLabelControl*>(Control);
+        for (bool Transparent : {false, true}) {
+            if (Label)
+                Label->SetTransparent(Transparent);
+            else if (Transparent)
+                continue;
+            for (int Scale : {1, 2}) {
+                // A paint may fit the control to what it shows (the LED
+                // label): the sizes follow from the second paint on.
+                QImage Warm = ScaledImage(Control->Width(), Control->Height(), Scale);
+                Control->PaintOn(Warm);
+                QImage Own = ScaledImage(Control->Width(), Control->Height(), Scale, clNone);
+                Own.fill(Qt::transparent);
+                Control->PaintOn(Own);
+                const QSize Room = QSize(Control->Width(), Control->Height()) + QSize(2 * At.x(), 2 * At.y());
+                for (const Exposure& E : Exposures) {
+                    const QRegion Exposed = E.Of(QRect(0, 0, Control->Width(), Control->Height()));
+                    // Qt puts the region's top-left corner at At.
+                    const QPoint Shift = At - Exposed.boundingRect().topLeft();
+                    QImage Expected = Behind(Room, Scale);
+                    QPainter Blend(&Expected);
+                    Blend.setClipRegion(Exposed.translated(Shift));
+                    Blend.drawImage(Shift, Own);
+                    Blend.end();
+                    QImage OnImage = Behind(Room, Scale);
+                    Control->Handle()->render(&OnImage, At, Exposed);
+                    QPixmap OnPixmap = QPixmap::fromImage(Behind(Room, Scale));
+                    Control->Handle()->render(&OnPixmap, At, Exposed);
+                    const std::string Case = Control->Name().toStdString() + (Transparent ? " transparent" : "")
+                        + " at " + std::to_string(Scale) + ", " + E.Name;
+                    EXPECT_EQ(Difference(OnImage, Expected), "") << Case;
+                    EXPECT_EQ(Difference(OnPixmap.toImage(), Expected), "") << Case << " (pixmap)";
+                }
+            }
+        }
+    }
+    EXPECT_GT(Labels, 0);
 }
