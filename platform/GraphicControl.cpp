@@ -1,0 +1,302 @@
+#include "Controls.h"
+
+#include "DragDrop.h"
+
+#include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <utility>
+
+namespace lp {
+
+namespace {
+
+// The raster image Painter draws on, when a control can paint the Exposed
+// part of the widget straight into it, with DeviceArea set to where that part
+// lies in the image; nullptr when it cannot. That takes a 32-bit image at a
+// whole device pixel ratio, a painter that maps each logical pixel to a block
+// of exactly that many device pixels with nothing else but a whole-pixel
+// shift, full opacity and plain blending, and a clip that leaves one
+// rectangle of whole logical pixels: a clip of several pieces (a sibling
+// standing over the widget) would be painted over.
+QImage* DirectSurface(QPainter& Painter, const QRect& Exposed, QRect& DeviceArea)
+{
+    QPaintEngine* Engine = Painter.paintEngine();
+    if (!Engine || Engine->type() != QPaintEngine::Raster || !Engine->paintDevice()
+        || Engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* Surface = static_cast<QImage*>(Engine->paintDevice());
+    const qreal Ratio = Surface->devicePixelRatio();
+    const int Scale = DeviceScale(Ratio);
+    if (Scale != Ratio
+        || (Surface->format() != QImage::Format_ARGB32_Premultiplied && Surface->format() != QImage::Format_RGB32))
+        return nullptr;
+    if (Painter.opacity() != 1 || Painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    const QTransform Map = Painter.deviceTransform();
+    const QPoint Shift(qRound(Map.dx()), qRound(Map.dy()));
+    if (Map.type() > QTransform::TxScale || Map.m11() != Scale || Map.m22() != Scale || Map.dx() != Shift.x()
+        || Map.dy() != Shift.y())
+        return nullptr;
+    QRegion Allowed(QRect(Exposed.topLeft() * Scale + Shift, Exposed.size() * Scale));
+    Allowed &= Surface->rect();
+    const QRegion System = Engine->systemClip();
+    if (!System.isEmpty())
+        Allowed &= System;
+    if (Painter.hasClipping())
+        Allowed &= Map.map(Painter.clipRegion());
+    if (Allowed.rectCount() != 1)
+        return nullptr;
+    const QRect Area = Allowed.boundingRect();
+    const auto Whole = [Scale](int Value) { return Value % Scale == 0; };
+    if (!Whole(Area.left() - Shift.x()) || !Whole(Area.top() - Shift.y()) || !Whole(Area.width())
+        || !Whole(Area.height()))
+        return nullptr;
+    DeviceArea = Area;
+    return Surface;
+}
+
+}  // namespace
+
+// The window-less control's stand-in: no background, paints through the
+// control's canvas and turns mouse input into the control's messages.
+class TGraphicHost : public QWidget {
+public:
+    explicit TGraphicHost(TGraphicControl* Control) : FControl(Control)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAutoFillBackground(false);
+    }
+    ~TGraphicHost() override
+    {
+        if (TGraphicControl* Control = std::exchange(FControl, nullptr))
+            Control->HostDestroyed();
+    }
+
+    // The control is going and deletes this widget itself; whatever Qt still
+    // sends the widget on its way out reaches no control.
+    void Release() { FControl = nullptr; }
+
+    // A layout gives the control at least the size it chose, as QLabel
+    // keeps its text whole.
+    QSize sizeHint() const override { return FControl ? FControl->PreferredSize() : QSize(); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    TGraphicControl* Control() const { return FControl; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override
+    {
+        if (!FControl)
+            return;
+        // Only what the event exposes is painted: time and memory follow
+        // what is visible, not the control's size.
+        const QRect Exposed = Event->rect().intersected(rect());
+        if (Exposed.isEmpty())
+            return;
+        QPainter Painter(this);
+        // Straight onto the surface where the canvas can paint it exactly as
+        // the image below would show: every pixel the canvas sets is opaque
+        // (glyphs are unsmoothed), so setting it in place is the same as
+        // blending it over what the parent painted, and the pixels it leaves
+        // alone keep the parent's. Only a copy of a bitmap's see-through
+        // pixels, which no label makes, would set pixels that are not.
+        QRect DeviceArea;
+        if (QImage* Surface = DirectSurface(Painter, Exposed, DeviceArea)) {
+            const int Scale = DeviceScale(Surface->devicePixelRatio());
+            // The very buffer the widget's painter draws into: bits() could
+            // detach the image from it.
+            QImage& Area = AreaOver(const_cast<uchar*>(Surface->constBits()) + DeviceArea.top() * Surface->bytesPerLine()
+                                        + DeviceArea.left() * qsizetype(sizeof(QRgb)),
+                                    DeviceArea.size(), Surface->bytesPerLine(), Surface->format(), Scale);
+            const QTransform& Map = Painter.deviceTransform();
+            const QPoint Origin = (DeviceArea.topLeft() - QPoint(qRound(Map.dx()), qRound(Map.dy()))) / Scale;
+            SafeCall([&] { FControl->PaintOn(Area, {Origin.x(), Origin.y()}); });
+            return;
+        }
+        // Elsewhere into an image of the exposed size whose canvas origin is
+        // the exposed corner, at the ratio of the surface actually painted
+        // (a grab's pixmap, another engine), so each logical pixel gets its
+        // own device pixels instead of being stretched afterwards. A
+        // fractional ratio paints at the next whole one and Qt scales the
+        // image down.
+        const qreal SurfaceRatio = Painter.paintEngine()->paintDevice()->devicePixelRatio();
+        const int Scale = DeviceScale(SurfaceRatio);
+        // Kept from paint to paint: a large image made afresh each time may
+        // come as newly mapped memory, whose page faults cost more than the
+        // painting.
+        // A smaller area paints into the top-left of the kept image; only a
+        // large image kept for a much smaller area is let go, so a label
+        // painted now whole, now in part, keeps one image.
+        const QSize Needed = Exposed.size() * Scale;
+        const qint64 Kept = qint64(FImage.width()) * FImage.height();
+        if (FImage.width() < Needed.width() || FImage.height() < Needed.height()
+            || (Kept > (qint64(1) << 22) && Kept > 4 * qint64(Needed.width()) * Needed.height()))
+            FImage = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
+        QImage& Area = AreaOver(FImage.bits(), Needed, FImage.bytesPerLine(), FImage.format(), Scale);
+        Area.fill(Qt::transparent);
+        SafeCall([&] { FControl->PaintOn(Area, {Exposed.left(), Exposed.top()}); });
+        // Scaling down without smoothing would drop whole rows and columns,
+        // and with them one-pixel lines and glyph stems.
+        if (Scale != SurfaceRatio)
+            Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        Painter.drawImage(Exposed.topLeft(), Area);
+    }
+    void mousePressEvent(QMouseEvent* Event) override
+    {
+        if (Event->button() == Qt::LeftButton) {
+            FPressed = true;
+            if (FControl)
+                SafeCall([&] { Drag::MousePressed(FControl, Event->globalPosition().toPoint()); });
+        }
+        SendButton(&TControl::MouseDown, Event, 0);
+    }
+    void mouseReleaseEvent(QMouseEvent* Event) override
+    {
+        // A click is a press and a release inside; the release that ends a
+        // double click is not another click.
+        const bool Inside = rect().contains(Event->position().toPoint());
+        if (Event->button() == Qt::LeftButton && FPressed && Inside) {
+            FPressed = false;
+            Send(&TControl::Click);
+        }
+        FPressed = false;
+        SendButton(&TControl::MouseUp, Event, 0);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* Event) override
+    {
+        if (Event->button() == Qt::LeftButton)
+            Send(&TControl::DblClick);
+        SendButton(&TControl::MouseDown, Event, ssDouble);
+    }
+    void mouseMoveEvent(QMouseEvent* Event) override
+    {
+        if (!FControl)
+            return;
+        const QPoint At = Event->position().toPoint();
+        const TShiftState Shift = ShiftOf(Event);
+        SafeCall([&] { FControl->MouseMove(Shift, At.x(), At.y()); });
+    }
+    void enterEvent(QEnterEvent*) override { Send(&TControl::MouseEnter); }
+    void leaveEvent(QEvent*) override { Send(&TControl::MouseLeave); }
+
+private:
+    void Send(void (TControl::*Message)())
+    {
+        if (FControl)
+            SafeCall([this, Message] { (FControl->*Message)(); });
+    }
+    void SendButton(void (TControl::*Message)(TMouseButton, TShiftState, int, int), const QMouseEvent* Event,
+                    TShiftState Extra)
+    {
+        TMouseButton Button = mbLeft;
+        switch (Event->button()) {
+        case Qt::LeftButton: Button = mbLeft; break;
+        case Qt::RightButton: Button = mbRight; break;
+        case Qt::MiddleButton: Button = mbMiddle; break;
+        default: return;  // the desktop has no message for the others
+        }
+        if (!FControl)
+            return;
+        const QPoint At = Event->position().toPoint();
+        const TShiftState Shift = ShiftOf(Event) | Extra;
+        SafeCall([&] { (FControl->*Message)(Button, Shift, At.x(), At.y()); });
+    }
+    // The buttons held after the event: a press counts its own button, a
+    // release no longer does.
+    static TShiftState ShiftOf(const QMouseEvent* Event)
+    {
+        const Qt::KeyboardModifiers Keys = Event->modifiers();
+        const Qt::MouseButtons Buttons = Event->buttons();
+        return static_cast<TShiftState>(((Keys & Qt::ShiftModifier) ? ssShift : 0) |
+                                        ((Keys & Qt::AltModifier) ? ssAlt : 0) |
+                                        ((Keys & Qt::ControlModifier) ? ssCtrl : 0) |
+                                        ((Buttons & Qt::LeftButton) ? ssLeft : 0) |
+                                        ((Buttons & Qt::RightButton) ? ssRight : 0) |
+                                        ((Buttons & Qt::MiddleButton) ? ssMiddle : 0));
+    }
+
+    TGraphicControl* FControl;
+    // The image over Bits the control paints into. It is kept from paint to
+    // paint while it covers the same pixels: Qt makes a paint engine for each
+    // image painted on, which costs more than drawing a short caption.
+    QImage& AreaOver(uchar* Bits, QSize Size, qsizetype Stride, QImage::Format Format, int Scale)
+    {
+        if (FArea.constBits() != Bits || FArea.size() != Size || FArea.bytesPerLine() != Stride
+            || FArea.format() != Format)
+            FArea = QImage(Bits, Size.width(), Size.height(), Stride, Format);
+        FArea.setDevicePixelRatio(Scale);
+        return FArea;
+    }
+
+    bool FPressed = false;
+    QImage FImage;
+    QImage FArea;
+};
+
+// ------------------------------------------------------------ TGraphicControl
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
+{
+    SetHandle(new TGraphicHost(this));
+}
+
+TGraphicControl::~TGraphicControl()
+{
+    // The constructor's host; released first so that deleting it does not
+    // come back here.
+    if (auto* Host = static_cast<TGraphicHost*>(Handle())) {
+        Host->Release();
+        delete Host;
+    }
+}
+
+void TGraphicControl::HostDestroyed()
+{
+    SetHandle(nullptr);
+    if (!Owner())
+        delete this;
+}
+
+void TGraphicControl::PaintOn(QImage& Target, TPoint Origin)
+{
+    const qreal Ratio = Target.devicePixelRatio();
+    const int Scale = DeviceScale(Ratio);
+    if (Scale != Ratio) {
+        // The canvas needs a whole number of device pixels per logical
+        // pixel: paint at the next whole ratio over what Target shows, then
+        // scale the result down into it.
+        QImage Whole(Target.deviceIndependentSize().toSize() * Scale, QImage::Format_ARGB32_Premultiplied);
+        Whole.setDevicePixelRatio(Scale);
+        QPainter Up(&Whole);
+        Up.setCompositionMode(QPainter::CompositionMode_Source);
+        Up.drawImage(QRectF(QPointF(0, 0), Whole.deviceIndependentSize()), Target);
+        Up.end();
+        PaintOn(Whole, Origin);
+        QPainter Down(&Target);
+        Down.setCompositionMode(QPainter::CompositionMode_Source);
+        Down.setRenderHint(QPainter::SmoothPixmapTransform);
+        Down.drawImage(QRectF(QPointF(0, 0), Target.deviceIndependentSize()), Whole);
+        return;
+    }
+    FCanvas.Attach(&Target);
+    FCanvas.SetOrigin(Origin);
+    try {
+        Paint();
+    } catch (...) {
+        FCanvas.Detach();
+        FCanvas.SetOrigin({});
+        throw;
+    }
+    FCanvas.Detach();
+    FCanvas.SetOrigin({});
+}
+
+TGraphicControl* HostedControl(const QObject* Widget)
+{
+    const auto* Host = dynamic_cast<const TGraphicHost*>(Widget);
+    return Host ? Host->Control() : nullptr;
+}
+
+}  // namespace lp
