@@ -175,6 +175,10 @@ void SetAccessibleUpdate(TAccessibleUpdate Update) { InstalledUpdate() = Update;
 
 namespace {
 
+// Qt builds the widget's interface for any event, listened to or not: a form
+// being read would build one for every label whose caption it sets.
+bool Listened() { return InstalledUpdate() || QAccessible::isActive(); }
+
 void SendAccessibleEvent(QAccessibleEvent& Event)
 {
     if (InstalledUpdate())
@@ -239,8 +243,7 @@ void SetAccessibleRole(QWidget* Widget, QAccessible::Role Role)
 
 void AccessibleItemSelected(QWidget* Widget, int Index)
 {
-    // Qt builds the widget's interface for any event, listened to or not.
-    if (!Widget || Index < 0 || (!InstalledUpdate() && !QAccessible::isActive()))
+    if (!Widget || Index < 0 || !Listened())
         return;
     QAccessibleEvent Selection(Widget, QAccessible::Selection);
     Selection.setChild(Index);
@@ -259,7 +262,7 @@ void AccessibleItemSelected(QWidget* Widget, int Index)
 
 void AccessibleNameChanged(const TControl& Control)
 {
-    if (!Control.Handle())
+    if (!Control.Handle() || !Listened())
         return;
     // The event is only a widget and a kind; the interface it names is looked
     // up by whoever reads it.

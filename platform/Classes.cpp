@@ -309,7 +309,9 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
     // Every opRemove the layer sends comes from AComponent's own destructor
     // (its TComponent part, and so its lists, still exist) or from removing
     // a live component from its owner, so touching both lists is safe here.
-    if (Operation == TOperation::opRemove && AComponent)
+    // The links are kept on both sides, so a component with none has nothing
+    // to unlink; most have none, and every removal reaches all siblings.
+    if (Operation == TOperation::opRemove && AComponent && !FFreeNotifies.empty())
         RemoveFreeNotification(AComponent);
 
     // Owned components hear about their siblings through their owner. A

@@ -35,7 +35,7 @@ public:
                 FRoot.SetName(Top.Name);
             Apply(FRoot, Top);
             for (const auto& [Component, Prop] : FFixups)
-                Assign(*Component, Prop, true);
+                Assign(*Component, ClassInfoOf(*Component), Prop, true);
         } catch (...) {
             for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)
                 delete *It;
@@ -60,8 +60,11 @@ private:
 
     void Apply(TComponent& Component, const TFormObject& Object)
     {
+        // Looked up once for all of the object's properties: finding a class
+        // by its name at each of them added up over a form.
+        const TClassInfo* Info = ClassInfoOf(Component);
         for (const TFormProperty& Prop : Object.Props)
-            Assign(Component, &Prop, false);
+            Assign(Component, Info, &Prop, false);
         for (const TFormObject& Child : Object.Children)
             Create(Child, Component);
     }
@@ -85,10 +88,10 @@ private:
         Apply(*Component, Object);
     }
 
-    void Assign(TComponent& Component, const TFormProperty* Prop, bool Fixing)
+    // Info is the class information of Component.
+    void Assign(TComponent& Component, const TClassInfo* Info, const TFormProperty* Prop, bool Fixing)
     {
         TObject* Target = &Component;
-        const TClassInfo* Info = ClassInfoOf(Component);
         const TPropInfo* P = nullptr;
         for (int I = 0; I < Prop->Path.size(); ++I) {
             P = Info ? Info->Find(Prop->Path[I]) : nullptr;

@@ -205,17 +205,16 @@ bool Overlap(int From1, int To1, int From2, int To2) { return From1 < To2 && Fro
 // The label that stands for Control: one whose FocusControl it is, else the
 // nearest caption label on its left in the same row, else the nearest one
 // above it, in the same parent. Labels that lead to another control are not
-// captions of this one.
-const TLabelControl* CaptionLabel(const TWinControl& Control, const std::vector<TControl*>& All)
+// captions of this one. AllLabels are the form's labels, in control order.
+const TLabelControl* CaptionLabel(const TWinControl& Control, const std::vector<const TLabelControl*>& AllLabels)
 {
     std::vector<const TLabelControl*> Labels;
-    for (const TControl* C : All)
-        if (const auto* L = dynamic_cast<const TLabelControl*>(C)) {
-            if (L->FocusControl() == &Control)
-                return L;
-            if (!L->FocusControl() && L->Parent() == Control.Parent() && L->Visible())
-                Labels.push_back(L);
-        }
+    for (const TLabelControl* L : AllLabels) {
+        if (L->FocusControl() == &Control)
+            return L;
+        if (!L->FocusControl() && L->Parent() == Control.Parent() && L->Visible())
+            Labels.push_back(L);
+    }
     const TRect R = Control.BoundsRect();
     const TLabelControl* Best = nullptr;
     int Distance = 0;
@@ -246,12 +245,21 @@ void TForm::NameControlsByLabels()
 {
     std::vector<TControl*> All;
     CollectControls(*this, All);
+    // Sorted out once: casting every control again for each labelled one
+    // made this a good part of a form's start.
+    std::vector<const TLabelControl*> Labels;
+    std::vector<TWinControl*> Windowed;
     for (TControl* C : All) {
-        const auto* W = dynamic_cast<TWinControl*>(C);
-        const TWinControl* Labelled = W ? W->LabelledControl() : nullptr;
+        if (const auto* L = dynamic_cast<const TLabelControl*>(C))
+            Labels.push_back(L);
+        else if (auto* W = dynamic_cast<TWinControl*>(C))
+            Windowed.push_back(W);
+    }
+    for (TWinControl* W : Windowed) {
+        const TWinControl* Labelled = W->LabelledControl();
         if (!Labelled || !W->Handle() || !W->Handle()->accessibleName().isEmpty())
             continue;
-        if (const TLabelControl* Label = CaptionLabel(*Labelled, All))
+        if (const TLabelControl* Label = CaptionLabel(*Labelled, Labels))
             W->Handle()->setAccessibleName(Label->AccessibleName());
     }
 }

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 namespace lp {
@@ -181,20 +183,31 @@ namespace LinuxInfo {
 
 namespace {
 
-// The first value of each "name : value" line; a multi-processor file repeats
-// the names for every processor, and the first processor speaks for all.
-QMap<QString, QString> FirstFields(const QString& Text)
+// The first value of each of Names among the "name : value" lines of Text; a
+// multi-processor file repeats the names for every processor, and the first
+// processor speaks for all. Only the wanted names are looked at, in place:
+// the file has dozens of lines for each processor.
+template <size_t N>
+std::array<QStringView, N> FirstFields(QStringView Text, const std::array<QLatin1String, N>& Names)
 {
-    QMap<QString, QString> Fields;
-    for (const QStringView Line : QStringView(Text).split(QLatin1Char('\n'))) {
+    std::array<QStringView, N> Values;
+    std::array<bool, N> Found{};
+    size_t Missing = N;
+    for (const QStringView Line : Text.split(QLatin1Char('\n'))) {
         const qsizetype Colon = Line.indexOf(QLatin1Char(':'));
         if (Colon < 0)
             continue;
-        const QString Name = Line.left(Colon).trimmed().toString();
-        if (!Name.isEmpty() && !Fields.contains(Name))
-            Fields.insert(Name, Line.mid(Colon + 1).trimmed().toString());
+        const QStringView Name = Line.left(Colon).trimmed();
+        for (size_t I = 0; I < N; ++I)
+            if (!Found[I] && Name == Names[I]) {
+                Found[I] = true;
+                Values[I] = Line.mid(Colon + 1).trimmed();
+                --Missing;
+            }
+        if (Missing == 0)
+            break;
     }
-    return Fields;
+    return Values;
 }
 
 }  // namespace
@@ -204,29 +217,26 @@ TRegKey ProcessorKey(const std::optional<QString>& CpuInfo, const QString& Machi
     TRegKey Key;
     if (!CpuInfo)
         return Key;
-    const QMap<QString, QString> Fields = FirstFields(*CpuInfo);
+    const auto [Family, Model, Stepping, Vendor, Flags] =
+        FirstFields(*CpuInfo, std::array{QLatin1String("cpu family"), QLatin1String("model"),
+                                         QLatin1String("stepping"), QLatin1String("vendor_id"), QLatin1String("flags")});
 
-    static const struct {
-        const char* Word;
-        const char* Field;
-    } IdentifierParts[] = {{"Family", "cpu family"}, {"Model", "model"}, {"Stepping", "stepping"}};
+    const std::pair<const char*, QStringView> IdentifierParts[] = {
+        {"Family", Family}, {"Model", Model}, {"Stepping", Stepping}};
     QStringList Identifier;
     if (!Machine.isEmpty())
         Identifier << Machine;
-    for (const auto& Part : IdentifierParts) {
-        const QString Value = Fields.value(QLatin1String(Part.Field));
+    for (const auto& [Word, Value] : IdentifierParts)
         if (!Value.isEmpty())
-            Identifier << QLatin1String(Part.Word) << Value;
-    }
+            Identifier << QLatin1String(Word) << Value.toString();
     if (!Identifier.isEmpty())
         Key.SetString(QStringLiteral("Identifier"), Identifier.join(QLatin1Char(' ')));
 
-    const QString Vendor = Fields.value(QStringLiteral("vendor_id"));
     if (!Vendor.isEmpty())
-        Key.SetString(QStringLiteral("VendorIdentifier"), Vendor);
+        Key.SetString(QStringLiteral("VendorIdentifier"), Vendor.toString());
 
-    const QStringList Flags = Fields.value(QStringLiteral("flags")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (Flags.contains(QLatin1String("mmx")))
+    const QList<QStringView> FlagWords = Flags.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (std::any_of(FlagWords.begin(), FlagWords.end(), [](QStringView W) { return W == QLatin1String("mmx"); }))
         Key.SetString(QStringLiteral("MMXIdentifier"), QStringLiteral("MMX"));
     return Key;
 }

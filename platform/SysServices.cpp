@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <limits>
 
 namespace lp {
@@ -104,30 +105,69 @@ std::optional<QString> ReadTextFile(const QString& Path)
     return QString::fromUtf8(Bytes);
 }
 
-QMap<QString, uint64_t> ParseSizeFields(const QString& Text)
+namespace {
+
+// Calls Use(Name, Bytes) for each "Name: value [kB]" line of Text, in order.
+// Walked in place: the memory label reads these files at every caption it
+// builds, one of them as the demo window starts.
+template <class F>
+void ForEachSizeField(QStringView Text, F Use)
 {
-    QMap<QString, uint64_t> Fields;
-    for (const QStringView Line : QStringView(Text).split(QLatin1Char('\n'))) {
+    for (const QStringView Line : Text.split(QLatin1Char('\n'))) {
         const qsizetype Colon = Line.indexOf(QLatin1Char(':'));
         if (Colon <= 0)
             continue;
-        // The kernel pads with tabs in one file and spaces in the other.
-        const QStringList Words = Line.mid(Colon + 1).toString().simplified().split(QLatin1Char(' '),
-                                                                                    Qt::SkipEmptyParts);
-        if (Words.isEmpty() || Words.size() > 2)
+        // The kernel pads with tabs in one file and spaces in the other: any
+        // run of blanks parts the words.
+        QStringView Words[3];
+        int Count = 0;
+        qsizetype I = Colon + 1;
+        while (Count < 3) {
+            while (I < Line.size() && Line[I].isSpace())
+                ++I;
+            if (I == Line.size())
+                break;
+            const qsizetype Start = I;
+            while (I < Line.size() && !Line[I].isSpace())
+                ++I;
+            Words[Count++] = Line.mid(Start, I - Start);
+        }
+        if (Count == 0 || Count > 2)
             continue;
         bool Ok = false;
         const uint64_t Number = Words[0].toULongLong(&Ok);
         if (!Ok)
             continue;
         uint64_t Scale = 1;
-        if (Words.size() == 2) {
+        if (Count == 2) {
             if (Words[1] != QLatin1String("kB"))
                 continue;
             Scale = KiB;
         }
-        Fields.insert(Line.left(Colon).trimmed().toString(), SaturatingMultiply(Number, Scale));
+        Use(Line.left(Colon).trimmed(), SaturatingMultiply(Number, Scale));
     }
+}
+
+// The last value of each of Names in Text, as ParseSizeFields keeps them, in
+// one walk.
+template <size_t N>
+std::array<std::optional<uint64_t>, N> SizeFields(QStringView Text, const std::array<QLatin1String, N>& Names)
+{
+    std::array<std::optional<uint64_t>, N> Found;
+    ForEachSizeField(Text, [&](QStringView Field, uint64_t Bytes) {
+        for (size_t I = 0; I < N; ++I)
+            if (Field == Names[I])
+                Found[I] = Bytes;
+    });
+    return Found;
+}
+
+}  // namespace
+
+QMap<QString, uint64_t> ParseSizeFields(const QString& Text)
+{
+    QMap<QString, uint64_t> Fields;
+    ForEachSizeField(Text, [&](QStringView Name, uint64_t Bytes) { Fields.insert(Name.toString(), Bytes); });
     return Fields;
 }
 
@@ -142,12 +182,13 @@ TMemoryStatus MemoryStatusFrom(const std::optional<QString>& MemInfo, const std:
 {
     TMemoryStatus Status;
     if (MemInfo) {
-        const QMap<QString, uint64_t> Info = ParseSizeFields(*MemInfo);
-        const auto Field = [&Info](const char* Name) { return Info.value(QLatin1String(Name)); };
-        Status.TotalPhys = Field("MemTotal");
-        Status.AvailPhys = Info.contains(QStringLiteral("MemAvailable")) ? Field("MemAvailable") : Field("MemFree");
-        Status.TotalPageFile = SaturatingAdd(Status.TotalPhys, Field("SwapTotal"));
-        Status.AvailPageFile = SaturatingAdd(Status.AvailPhys, Field("SwapFree"));
+        const auto [Total, Available, Free, SwapTotal, SwapFree] = SizeFields(
+            *MemInfo, std::array{QLatin1String("MemTotal"), QLatin1String("MemAvailable"), QLatin1String("MemFree"),
+                                 QLatin1String("SwapTotal"), QLatin1String("SwapFree")});
+        Status.TotalPhys = Total.value_or(0);
+        Status.AvailPhys = Available ? *Available : Free.value_or(0);
+        Status.TotalPageFile = SaturatingAdd(Status.TotalPhys, SwapTotal.value_or(0));
+        Status.AvailPageFile = SaturatingAdd(Status.AvailPhys, SwapFree.value_or(0));
         if (Status.TotalPhys > 0) {
             const uint64_t Used = LessOrZero(Status.TotalPhys, Status.AvailPhys);
             // Used * 100 could overflow only for totals beyond any machine,
@@ -158,7 +199,7 @@ TMemoryStatus MemoryStatusFrom(const std::optional<QString>& MemInfo, const std:
         }
     }
     Status.TotalVirtual = AddressSpace;
-    const uint64_t VmSize = ProcStatus ? ParseSizeFields(*ProcStatus).value(QStringLiteral("VmSize")) : 0;
+    const uint64_t VmSize = ProcStatus ? SizeFields(*ProcStatus, std::array{QLatin1String("VmSize")})[0].value_or(0) : 0;
     Status.AvailVirtual = LessOrZero(AddressSpace, VmSize);
     return Status;
 }

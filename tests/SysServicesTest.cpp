@@ -323,6 +323,9 @@ TEST(SysServicesMemory, MissingOrOddTexts)
         {"available above total", "MemTotal: 1 kB\nMemAvailable: 2 kB\n", "VmSize: 200 kB\n", 100 * KiB,
          {0, KiB, 2 * KiB, KiB, 2 * KiB, 100 * KiB, 0}},
         {"nothing available", "MemTotal: 3 kB\nMemAvailable: 0 kB\n", "", 0, {100, 3 * KiB, 0, 3 * KiB, 0, 0, 0}},
+        {"tabs, carriage returns and a field given twice, the last one counting",
+         "MemTotal:\t 500 kB\r\nMemTotal: 1000 kB\nMemAvailable:\t250\tkB\r\n", "VmSize:  10 kB\r\n", 100 * KiB,
+         {75, 1000 * KiB, 250 * KiB, 1000 * KiB, 250 * KiB, 100 * KiB, 90 * KiB}},
         {"figures beyond any machine", "MemTotal: 18446744073709551615\nMemAvailable: 0\nSwapTotal: 5\n", "", 0,
          {100, UINT64_MAX, 0, UINT64_MAX, 0, 0, 0}},
     };
