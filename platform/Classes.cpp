@@ -328,7 +328,11 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
     }
 }
 
-void TComponent::ReadChild(TComponent&) {}
+void TComponent::ReadChild(TComponent& Child)
+{
+    if (Child.NeedsParent())
+        throw EInvalidOperation(QStringLiteral("a %1 cannot hold a %2").arg(ClassName(), Child.ClassName()));
+}
 
 std::vector<TComponent*> TComponent::StoredChildren(const TComponent& Root) const
 {

@@ -199,10 +199,15 @@ public:
     // control in its parent, a menu item in its menu). The component this
     // one is stored in; nullptr for one stored at the form's own level.
     virtual TComponent* ParentComponent() const { return nullptr; }
+    // Whether the component is whole only inside a parent that takes it (a
+    // control needs a windowed control): one left at the form's level would
+    // read back changed, its parent then being the form.
+    virtual bool NeedsParent() const { return false; }
     // The form reader read Child nested in this component's block: the
     // component takes it as its child. One that cannot hold Child raises
     // EInvalidOperation "a <this class> cannot hold a <child class>"; the
-    // default takes it as it is, a child stored at the form's level.
+    // default takes a child that needs no parent as it is, a child stored at
+    // the form's level, and refuses the others.
     virtual void ReadChild(TComponent& Child);
     // The components the form writer stores nested in this one's block, in
     // order. The default: Root's components whose ParentComponent is this

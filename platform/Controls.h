@@ -455,6 +455,8 @@ public:
     void Loaded() override;
     // The parent control.
     TComponent* ParentComponent() const override;
+    // A control is read inside the windowed control that parents it.
+    bool NeedsParent() const override { return true; }
     // Also drops PopupMenu when it goes.
     void Notification(TComponent* AComponent, TOperation Operation) override;
 

@@ -176,6 +176,12 @@ TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
         {"object TestForm: TTestForm\n  object A: TRecorder\n    Value = $1F.2\n  end\nend\n", "line 3: bad number"},
         {"object TestForm: TTestForm\n  Caption = 'a' +\n  Left = 3\nend\n", "line 2: string expected after '+'"},
         {"object TestForm: TTestForm\n  Caption = 'a' + 'b' +\nend\n", "line 2: string expected after '+'"},
+        // A control is whole only inside a windowed control: left without a
+        // parent it would read back as the form's.
+        {"object TestForm: TTestForm\n  object L: TLabel3D\n    object W: TWinControl\n    end\n  end\nend\n",
+         "line 3: a TLabel3D cannot hold a TWinControl"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    object L: TLabel\n    end\n  end\nend\n",
+         "line 3: a TRecorder cannot hold a TLabel"},
     };
     QString Deep = QStringLiteral("object TestForm: TTestForm\n");
     for (int I = 0; I < 100000; ++I)
