@@ -623,6 +623,14 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TWinControl::AlignControls()
 {
+    // A form text gives a child's position one line at a time, and its
+    // siblings come later: a layout made on the way would stack the aligned
+    // children by half-read positions, and the form would store and read
+    // back differently.
+    if (IsLoading()) {
+        FAlignPending = true;
+        return;
+    }
     if (FAligning)
         return;
     FAligning = true;
@@ -694,6 +702,13 @@ void TWinControl::ShowHintChanged()
     for (TControl* C : FControls)
         C->ParentShowHintChanged();
     TControl::ShowHintChanged();
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    if (std::exchange(FAlignPending, false))
+        AlignControls();
 }
 
 void TWinControl::ReadChild(TComponent& Child)

@@ -562,7 +562,8 @@ public:
     void SetTabStop(bool Value);
     //@}
 
-    // Lays out the aligned children in the client area.
+    // Lays out the aligned children in the client area; while the control is
+    // being loaded from a form, once when loading ends.
     void AlignControls();
     // The area aligned children share; a group box leaves out its frame.
     virtual TRect AlignClientRect() const { return ClientRect(); }
@@ -594,6 +595,8 @@ public:
     void ShowHintChanged() override;
     // Parents a control read nested in its block.
     void ReadChild(TComponent& Child) override;
+    // Also lays out the aligned children as they were stored.
+    void Loaded() override;
 
 private:
     friend class TControl;
@@ -604,6 +607,7 @@ private:
     int FTabOrder = -1;
     bool FTabStop = false;
     bool FAligning = false;
+    bool FAlignPending = false;
 };
 
 class TGraphicHost;

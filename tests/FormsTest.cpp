@@ -317,6 +317,39 @@ TEST_F(FormsTest, AComponentWithoutANameStoresAndReadsBack)
     EXPECT_EQ(WriteComponents(Copy), Stored);
 }
 
+// Aligned children stack in the order of their stored positions, whatever
+// order the text gives them in, and store the same way again.
+TEST_F(FormsTest, AlignedChildrenStackByTheirStoredPositions)
+{
+    ReadComponents(*Form, QStringLiteral(R"(object TestForm: TTestForm
+  ClientHeight = 100
+  ClientWidth = 120
+  object Lower: TLabel
+    Top = 30
+    Height = 10
+    Align = alTop
+    AutoSize = False
+  end
+  object Upper: TLabel
+    Top = 0
+    Height = 20
+    Align = alTop
+    AutoSize = False
+  end
+end
+)"));
+    auto* Upper = dynamic_cast<TLabel*>(Form->FindComponent(QStringLiteral("Upper")));
+    auto* Lower = dynamic_cast<TLabel*>(Form->FindComponent(QStringLiteral("Lower")));
+    ASSERT_TRUE(Upper && Lower);
+    EXPECT_EQ(Upper->Top(), 0);
+    EXPECT_EQ(Lower->Top(), 20);
+    EXPECT_EQ(Lower->Width(), 120);
+    const QString Stored = WriteComponents(*Form);
+    TTestForm Copy(&Owner);
+    ReadComponents(Copy, Stored);
+    EXPECT_EQ(WriteComponents(Copy).toStdString(), Stored.toStdString());
+}
+
 // A reference the text cannot name would read back as another value (none,
 // or a page control's first page): storing it is refused, with the property.
 TEST_F(FormsTest, AReferenceTheTextCannotNameIsAWriteError)
