@@ -644,21 +644,38 @@ void TWinControl::AlignControls()
         std::stable_sort(Result.begin(), Result.end(), Less);
         return Result;
     };
-    for (TControl* C : Aligned(alTop, [](TControl* A, TControl* B) { return A->Top() < B->Top(); })) {
+    // A negative size takes no room: stacked back over the one before, it
+    // would stand above it and change places with it at the next layout.
+    // One that takes no room shares its place with its neighbour; ties keep
+    // the order the layout gave: first at the top and left, last at the
+    // bottom and right.
+    const auto Room = [](int Size) { return std::max(Size, 0); };
+    const auto Before = [&Room](int A, int B, int RoomA, int RoomB) {
+        return A < B || (A == B && Room(RoomA) < Room(RoomB));
+    };
+    for (TControl* C : Aligned(alTop, [&](TControl* A, TControl* B) {
+             return Before(A->Top(), B->Top(), A->Height(), B->Height());
+         })) {
         C->SetBounds(Free.Left, Free.Top, Free.Width(), C->Height());
-        Free.Top += C->Height();
+        Free.Top += Room(C->Height());
     }
-    for (TControl* C : Aligned(alBottom, [](TControl* A, TControl* B) { return A->Top() > B->Top(); })) {
-        C->SetBounds(Free.Left, Free.Bottom - C->Height(), Free.Width(), C->Height());
-        Free.Bottom -= C->Height();
+    for (TControl* C : Aligned(alBottom, [&](TControl* A, TControl* B) {
+             return Before(B->Top(), A->Top(), B->Height(), A->Height());
+         })) {
+        C->SetBounds(Free.Left, Free.Bottom - Room(C->Height()), Free.Width(), C->Height());
+        Free.Bottom -= Room(C->Height());
     }
-    for (TControl* C : Aligned(alLeft, [](TControl* A, TControl* B) { return A->Left() < B->Left(); })) {
+    for (TControl* C : Aligned(alLeft, [&](TControl* A, TControl* B) {
+             return Before(A->Left(), B->Left(), A->Width(), B->Width());
+         })) {
         C->SetBounds(Free.Left, Free.Top, C->Width(), Free.Height());
-        Free.Left += C->Width();
+        Free.Left += Room(C->Width());
     }
-    for (TControl* C : Aligned(alRight, [](TControl* A, TControl* B) { return A->Left() > B->Left(); })) {
-        C->SetBounds(Free.Right - C->Width(), Free.Top, C->Width(), Free.Height());
-        Free.Right -= C->Width();
+    for (TControl* C : Aligned(alRight, [&](TControl* A, TControl* B) {
+             return Before(B->Left(), A->Left(), B->Width(), A->Width());
+         })) {
+        C->SetBounds(Free.Right - Room(C->Width()), Free.Top, C->Width(), Free.Height());
+        Free.Right -= Room(C->Width());
     }
     for (TControl* C : Aligned(alClient, [](TControl*, TControl*) { return false; }))
         C->SetBounds(Free.Left, Free.Top, Free.Width(), Free.Height());

@@ -318,7 +318,8 @@ TEST_F(FormsTest, AComponentWithoutANameStoresAndReadsBack)
 }
 
 // Aligned children stack in the order of their stored positions, whatever
-// order the text gives them in, and store the same way again.
+// order the text gives them in, and store the same way again; one of a
+// negative height stays where it stands among them.
 TEST_F(FormsTest, AlignedChildrenStackByTheirStoredPositions)
 {
     ReadComponents(*Form, QStringLiteral(R"(object TestForm: TTestForm
@@ -336,6 +337,12 @@ TEST_F(FormsTest, AlignedChildrenStackByTheirStoredPositions)
     Align = alTop
     AutoSize = False
   end
+  object Empty: TLabel
+    Top = 25
+    Height = -5
+    Align = alTop
+    AutoSize = False
+  end
 end
 )"));
     auto* Upper = dynamic_cast<TLabel*>(Form->FindComponent(QStringLiteral("Upper")));
@@ -344,6 +351,9 @@ end
     EXPECT_EQ(Upper->Top(), 0);
     EXPECT_EQ(Lower->Top(), 20);
     EXPECT_EQ(Lower->Width(), 120);
+    auto* Empty = dynamic_cast<TLabel*>(Form->FindComponent(QStringLiteral("Empty")));
+    ASSERT_NE(Empty, nullptr);
+    EXPECT_EQ(Empty->Top(), 20) << "a negative height takes no room";
     const QString Stored = WriteComponents(*Form);
     TTestForm Copy(&Owner);
     ReadComponents(Copy, Stored);
