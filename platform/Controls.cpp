@@ -37,13 +37,16 @@ Qt::CursorShape CursorShape(TCursor Cursor)
 namespace {
 
 // Keeps a control's bounds in step with its widget when something other than
-// the control moves or resizes it.
+// the control moves or resizes it, and tells the control when the widget is
+// first polished to show.
 class TGeometryWatcher : public QObject {
 public:
     TGeometryWatcher(TControl* Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
 
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
+        if (Event->type() == QEvent::Polish)
+            FControl->WidgetPolished();
         if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move) {
             // A window's position is its frame's, as the control keeps it.
             const auto* Widget = static_cast<QWidget*>(Watched);
@@ -548,6 +551,8 @@ TWinControl::~TWinControl()
 
 void TWinControl::InsertControl(TControl* Control)
 {
+    // The child's widget inherits from this one what it shares with it.
+    ApplyPendingStyle();
     FControls.push_back(Control);
     Control->SetParentField(this);
 }
@@ -701,14 +706,7 @@ void TWinControl::AppendFocusWidgets(std::vector<QWidget*>& Chain) const
 
 void TWinControl::FontChanged()
 {
-    if (Handle()) {
-        Handle()->setFont(Font().Handle());
-        QPalette Palette = Handle()->palette();
-        Palette.setColor(QPalette::WindowText, ToQColor(Font().Color()));
-        Palette.setColor(QPalette::Text, ToQColor(Font().Color()));
-        Palette.setColor(QPalette::ButtonText, ToQColor(Font().Color()));
-        Handle()->setPalette(Palette);
-    }
+    StyleChanged();
     for (TControl* C : FControls)
         C->ParentFontChanged();
     TControl::FontChanged();
@@ -723,6 +721,7 @@ void TWinControl::ShowHintChanged()
 
 void TWinControl::Loaded()
 {
+    ApplyPendingStyle();
     TControl::Loaded();
     if (std::exchange(FAlignPending, false))
         AlignControls();
@@ -738,9 +737,89 @@ void TWinControl::ReadChild(TComponent& Child)
 
 void TWinControl::ColorChanged()
 {
+    StyleChanged();
     for (TControl* C : FControls)
         C->ParentColorChanged();
     TControl::ColorChanged();
+}
+
+void TWinControl::StyleChanged()
+{
+    if (HoldsStyleBack())
+        FStylePending = true;
+    else
+        ApplyStyle();
+}
+
+// While a form is read, a control's font and colour change several times
+// before its widget first shows, and a new widget without a parent would take
+// them only to resolve them again once placed. They are set once it is due:
+// when its first child arrives (which then inherits them), when loading ends,
+// when the control gets a parent, or when the widget is polished to show.
+bool TWinControl::HoldsStyleBack() const
+{
+    if (IsLoading())
+        return true;
+    const QWidget* Widget = Handle();
+    return !FStyleApplied && Widget && !Widget->parentWidget();
+}
+
+void TWinControl::ApplyPendingStyle()
+{
+    if (FStylePending)
+        ApplyStyle();
+}
+
+void TWinControl::WidgetPolished()
+{
+    if (!IsLoading())
+        ApplyPendingStyle();
+}
+
+void TWinControl::SetParent(TWinControl* AParent)
+{
+    const bool Moved = AParent != Parent();
+    TControl::SetParent(AParent);
+    if (Moved)
+        StyleChanged();
+}
+
+// A control that follows its parent's font or colour inherits it through Qt,
+// its widget standing in the parent's: only what is its own is set on its
+// widget. Setting every widget of a form its own copy cost more than reading
+// the whole form text.
+void TWinControl::ApplyStyle()
+{
+    FStylePending = false;
+    QWidget* Widget = Handle();
+    if (!Widget)
+        return;
+    FStyleApplied = true;
+    const TWinControl* P = Parent();
+    if (!(P && ParentFont() && P->Font().Handle() == Font().Handle() && P->Font().Color() == Font().Color()))
+        FOwnFont = true;
+    const QPalette::ColorRole Role = BackgroundRole();
+    if (Role != QPalette::NoRole && !(P && ParentColor() && P->BackgroundRole() == Role && P->Color() == Color()))
+        FOwnBackground = true;
+    if (FOwnFont)
+        Widget->setFont(Font().Handle());
+    if (FOwnFont || FOwnBackground) {
+        // Only the roles set here are the widget's own; the rest it inherits.
+        QPalette Palette;
+        if (FOwnFont) {
+            const QColor Text = ToQColor(Font().Color());
+            Palette.setColor(QPalette::WindowText, Text);
+            Palette.setColor(QPalette::Text, Text);
+            Palette.setColor(QPalette::ButtonText, Text);
+        }
+        if (FOwnBackground)
+            Palette.setColor(Role, ToQColor(Color()));
+        Widget->setPalette(Palette);
+    }
+    // A window-coloured face is filled by the widget itself; an edit field's
+    // base by the style.
+    if (Role == QPalette::Window)
+        Widget->setAutoFillBackground(true);
 }
 
 TControl* ControlOf(const QWidget* Widget)

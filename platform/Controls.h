@@ -436,6 +436,9 @@ public:
     // Hint or ShowHint changed: the widget's tooltip becomes Hint while
     // ShowHint is on, none otherwise.
     virtual void ShowHintChanged();
+    // The widget is about to show for the first time: a windowed control
+    // sets the font and colours it held back.
+    virtual void WidgetPolished() {}
 
     // The parent's font or colour changed; followed while the switch is on.
     void ParentFontChanged();
@@ -584,6 +587,9 @@ public:
     // Where child widgets go; a page control puts them on its pages.
     virtual QWidget* ClientWidget() const { return Handle(); }
 
+    // The widget then inherits from the new parent's what the control shares
+    // with it.
+    void SetParent(TWinControl* AParent) override;
     // A new size also places the children again: each follows its anchors,
     // then the aligned ones are aligned.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
@@ -598,12 +604,32 @@ public:
     // Also lays out the aligned children as they were stored.
     void Loaded() override;
 
+protected:
+    // The palette role Color fills: Window for a control that paints its own
+    // face, Base for an edit field; NoRole for one that shows its parent's
+    // background.
+    virtual QPalette::ColorRole BackgroundRole() const { return QPalette::NoRole; }
+    void WidgetPolished() override;
+
 private:
     friend class TControl;
     void InsertControl(TControl* Control);
     void RemoveControl(TControl* Control);
+    // The font or colour changed: the widget follows, now or once it is due.
+    void StyleChanged();
+    bool HoldsStyleBack() const;
+    void ApplyPendingStyle();
+    void ApplyStyle();
 
     std::vector<TControl*> FControls;
+    // A change waits for the widget to be due.
+    bool FStylePending = false;
+    // The widget has had its font and colours once.
+    bool FStyleApplied = false;
+    // The widget holds the font and text colours, or the background, as its
+    // own rather than inheriting its parent's.
+    bool FOwnFont = false;
+    bool FOwnBackground = false;
     int FTabOrder = -1;
     bool FTabStop = false;
     bool FAligning = false;

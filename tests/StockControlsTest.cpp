@@ -1,6 +1,8 @@
 // The stock controls of the demo window, driven as a user drives them: clicks,
 // keys and drags sent to the real widgets, checked by what the widgets then
 // show and by the handlers that ran.
+#include "FormReader.h"
+#include "Forms.h"
 #include "StockControls.h"
 
 #include <QAbstractItemView>
@@ -773,6 +775,75 @@ TEST(StockControlTablesTest, FreshControlsMatchTheirDeclaredDefaults)
             EXPECT_TRUE(P->Get(*Made) == *P->Default) << P->Name.toStdString();
         }
     }
+}
+
+// A widget shows its control's font and colours, whether it holds them itself
+// or inherits them from its parent's widget; later changes to the parent reach
+// only the children that follow it.
+TEST(StockControlStyleTest, WidgetsShowTheirControlsFontAndColours)
+{
+    RegisterStockControls();
+    TForm Form(nullptr);
+    ReadComponents(Form, QStringLiteral(R"(object Form1: TForm
+  Font.Color = clMaroon
+  Font.Height = -15
+  object Box: TGroupBox
+    Color = clYellow
+    object Follower: TCheckBox
+      Caption = 'Follows'
+    end
+    object Own: TEdit
+      Font.Color = clBlue
+    end
+  end
+  object Same: TEdit
+    ParentFont = False
+  end
+  object Other: TGroupBox
+    ParentFont = False
+    Font.Color = clNavy
+    Font.Height = -11
+  end
+end
+)"));
+    const auto Widget = [&](const char* Name) {
+        auto* Control = dynamic_cast<TControl*>(Form.FindComponent(QString::fromLatin1(Name)));
+        return Control ? Control->Handle() : nullptr;
+    };
+    const auto Text = [](QWidget* W) { return FromQColor(W->palette().color(QPalette::WindowText)); };
+    QWidget* Box = Widget("Box");
+    QWidget* Follower = Widget("Follower");
+    QWidget* Own = Widget("Own");
+    ASSERT_TRUE(Box && Follower && Own && Widget("Same") && Widget("Other"));
+    EXPECT_EQ(Text(Follower), clMaroon);
+    EXPECT_EQ(Follower->font(), Form.Font().Handle());
+    EXPECT_EQ(FromQColor(Box->palette().color(QPalette::Window)), clYellow);
+    EXPECT_TRUE(Box->autoFillBackground());
+    EXPECT_EQ(FromQColor(Follower->palette().color(QPalette::Window)), clYellow);
+    EXPECT_EQ(FromQColor(Own->palette().color(QPalette::Text)), clBlue);
+    EXPECT_EQ(FromQColor(Own->palette().color(QPalette::Base)), ColorToRGB(clWindow));
+
+    Form.Font().SetColor(clGreen);
+    Form.Font().SetHeight(-20);
+    EXPECT_EQ(Text(Follower), clGreen);
+    EXPECT_EQ(Follower->font(), Form.Font().Handle());
+    EXPECT_EQ(FromQColor(Own->palette().color(QPalette::Text)), clBlue) << "its own font stays";
+    EXPECT_EQ(FromQColor(Widget("Same")->palette().color(QPalette::Text)), clMaroon) << "no longer the parent's";
+    EXPECT_EQ(Text(Widget("Other")), clNavy);
+
+    // Moved under another parent, it shows that one's.
+    auto* Moved = dynamic_cast<TControl*>(Form.FindComponent(QStringLiteral("Follower")));
+    Moved->SetParent(dynamic_cast<TWinControl*>(Form.FindComponent(QStringLiteral("Other"))));
+    EXPECT_EQ(Text(Follower), clNavy);
+    EXPECT_EQ(Follower->font(), Moved->Parent()->Font().Handle());
+    EXPECT_EQ(FromQColor(Follower->palette().color(QPalette::Window)), ColorToRGB(clBtnFace));
+
+    // A control of its own, shown as a window, shows its font from the start.
+    TEdit Loose(nullptr);
+    Loose.Font().SetColor(clRed);
+    Loose.Handle()->show();
+    EXPECT_EQ(FromQColor(Loose.Handle()->palette().color(QPalette::Text)), clRed);
+    EXPECT_EQ(Loose.Handle()->font(), Loose.Font().Handle());
 }
 
 // The form reader sets a reference only after it has made every component,

@@ -158,12 +158,6 @@ void TEdit::TextChanged()
         FEdit->setText(Text());
 }
 
-void TEdit::ColorChanged()
-{
-    SetBackground(Handle(), Color(), QPalette::Base);
-    TWinControl::ColorChanged();
-}
-
 const TClassInfo& TEdit::ClassInfo()
 {
     using P = Published<TEdit>;

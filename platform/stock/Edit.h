@@ -54,8 +54,8 @@ public:
 
     // Shows the new text in the field.
     void TextChanged() override;
-    // Paints the field in the new colour.
-    void ColorChanged() override;
+    // The field is painted in Color.
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
 
     const TWinControl* LabelledControl() const override { return this; }
 

@@ -41,12 +41,6 @@ void TGroupBox::FontChanged()
     AlignControls();
 }
 
-void TGroupBox::ColorChanged()
-{
-    SetBackground(Handle(), Color());
-    TWinControl::ColorChanged();
-}
-
 const TClassInfo& TGroupBox::ClassInfo()
 {
     static const TClassInfo Info{
@@ -242,12 +236,6 @@ void TRadioGroup::FontChanged()
 {
     TWinControl::FontChanged();
     ArrangeButtons();
-}
-
-void TRadioGroup::ColorChanged()
-{
-    SetBackground(Handle(), Color());
-    TWinControl::ColorChanged();
 }
 
 void TRadioGroup::Loaded()

@@ -36,8 +36,8 @@ public:
     // Also aligns the children again: the caption line's height moves the
     // client area.
     void FontChanged() override;
-    // Paints the face in the new colour.
-    void ColorChanged() override;
+    // The face is painted in Color.
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Window; }
 };
 
 // --------------------------------------------------------------- radio group
@@ -86,8 +86,8 @@ public:
     void TextChanged() override;
     // Shows the caption and options in the new font.
     void FontChanged() override;
-    // Paints the face in the new colour.
-    void ColorChanged() override;
+    // The face is painted in Color.
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Window; }
     // Checks the loaded ItemIndex once the items are there; one outside them
     // becomes -1.
     void Loaded() override;

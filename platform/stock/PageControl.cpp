@@ -220,12 +220,6 @@ void TTabSheet::TextChanged()
         FPageControl->ArrangePages();
 }
 
-void TTabSheet::ColorChanged()
-{
-    SetBackground(Handle(), Color());
-    TWinControl::ColorChanged();
-}
-
 const TClassInfo& TTabSheet::ClassInfo()
 {
     using P = Published<TTabSheet>;
@@ -526,12 +520,6 @@ void TPageControl::FontChanged()
 {
     TWinControl::FontChanged();
     ArrangePages();
-}
-
-void TPageControl::ColorChanged()
-{
-    SetBackground(Handle(), Color());
-    TWinControl::ColorChanged();
 }
 
 const TClassInfo& TPageControl::ClassInfo()

@@ -45,8 +45,8 @@ public:
     // Names the page for assistive technology and lays the tabs out again,
     // the tab's width having changed.
     void TextChanged() override;
-    // Paints the page in the new colour.
-    void ColorChanged() override;
+    // The page is painted in Color.
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Window; }
 
 private:
     friend class TPageControl;
@@ -111,8 +111,8 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     // Lays the tabs and pages out again in the new font.
     void FontChanged() override;
-    // Paints the pages in the new colour.
-    void ColorChanged() override;
+    // The pages are painted in Color.
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Window; }
 
 private:
     friend class TTabSheet;

@@ -30,17 +30,6 @@ int LineHeight(const TFont& Font)
     return Last.LineHeight;
 }
 
-void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role)
-{
-    if (!Widget)
-        return;
-    QPalette Palette = Widget->palette();
-    Palette.setColor(Role, ToQColor(Color));
-    Widget->setPalette(Palette);
-    if (Role == QPalette::Window)
-        Widget->setAutoFillBackground(true);
-}
-
 bool TryCall(const std::function<void()>& Handler)
 {
     try {

@@ -15,9 +15,6 @@ namespace lp::StockDetail {
 
 // The height of one line of text in Font, in pixels.
 int LineHeight(const TFont& Font);
-// A window-coloured role (a panel's background) is filled by the widget
-// itself; a base role (an edit field) is filled by the style.
-void SetBackground(QWidget* Widget, TColor Color, QPalette::ColorRole Role = QPalette::Window);
 // Runs a program handler as SafeCall does; false when it raised, so the
 // caller can drop what the handler was asked about.
 bool TryCall(const std::function<void()>& Handler);
