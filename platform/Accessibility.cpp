@@ -138,11 +138,15 @@ private:
 
 const char* const RoleProperty = "lpAccessibleRole";
 
-QAccessibleInterface* HostFactory(const QString&, QObject* Object)
+QAccessibleInterface* HostFactory(const QString& ClassName, QObject* Object)
 {
+    if (!AskedForOwnClass(ClassName, Object) || !Object->isWidgetType())
+        return nullptr;
     if (dynamic_cast<TAccessibleControl*>(HostedControl(Object)))
         return new TAccessibleHost(static_cast<QWidget*>(Object));
-    if (!Object || !Object->isWidgetType())
+    // Most widgets have no dynamic property at all: asking for one by name
+    // would first search every property of the class.
+    if (Object->dynamicPropertyNames().isEmpty())
         return nullptr;
     const QVariant Role = Object->property(RoleProperty);
     if (!Role.isValid())
@@ -172,6 +176,11 @@ void InstallAccessibility()
 }
 
 void SetAccessibleUpdate(TAccessibleUpdate Update) { InstalledUpdate() = Update; }
+
+bool AskedForOwnClass(const QString& ClassName, const QObject* Object)
+{
+    return Object && ClassName == QLatin1String(Object->metaObject()->className());
+}
 
 namespace {
 

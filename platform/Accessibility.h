@@ -95,6 +95,11 @@ void AccessibleItemSelected(QWidget* Widget, int Index);
 // does nothing.
 void InstallAccessibility();
 
+// Whether ClassName, as Qt hands it to an accessibility factory, is Object's
+// own class. Qt asks every factory again for each base class of every widget
+// it looks up; the controls' factories answer the first question or none.
+bool AskedForOwnClass(const QString& ClassName, const QObject* Object);
+
 // Tells assistive technology that Control shows another text, so a screen
 // reader can read out the new one. Qt passes it on only while one listens.
 void AccessibleNameChanged(const TControl& Control);

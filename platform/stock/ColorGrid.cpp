@@ -170,8 +170,10 @@ public:
     }
 };
 
-QAccessibleInterface* ColorGridFactory(const QString&, QObject* Object)
+QAccessibleInterface* ColorGridFactory(const QString& ClassName, QObject* Object)
 {
+    if (!AskedForOwnClass(ClassName, Object))
+        return nullptr;
     auto* Grid = dynamic_cast<TColorGridWidget*>(Object);
     return Grid ? new TAccessibleColorGrid(Grid) : nullptr;
 }

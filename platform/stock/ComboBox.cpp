@@ -1,5 +1,6 @@
 #include "ComboBox.h"
 
+#include "Accessibility.h"
 #include "StockCommon.h"
 
 #include <QAccessibleWidget>
@@ -44,8 +45,10 @@ private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* ComboFactory(const QString&, QObject* Object)
+QAccessibleInterface* ComboFactory(const QString& ClassName, QObject* Object)
 {
+    if (!AskedForOwnClass(ClassName, Object))
+        return nullptr;
     auto* Box = dynamic_cast<TComboWidget*>(Object);
     return Box ? new TAccessibleComboBox(Box) : nullptr;
 }

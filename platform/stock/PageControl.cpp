@@ -156,8 +156,10 @@ private:
     const TPageControl* Control() const { return static_cast<const TPageFrame*>(widget())->Control; }
 };
 
-QAccessibleInterface* PageControlFactory(const QString&, QObject* Object)
+QAccessibleInterface* PageControlFactory(const QString& ClassName, QObject* Object)
 {
+    if (!AskedForOwnClass(ClassName, Object))
+        return nullptr;
     auto* Frame = dynamic_cast<TPageFrame*>(Object);
     return Frame ? new TAccessiblePageControl(Frame) : nullptr;
 }
