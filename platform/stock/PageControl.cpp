@@ -473,6 +473,12 @@ void TPageControl::ArrangePages()
 {
     if (!FHeader || !FPageArea)
         return;
+    // Each sheet read, and each caption, would lay the tabs out again.
+    if (IsLoading()) {
+        FArrangePending = true;
+        return;
+    }
+    FArrangePending = false;
     FHeader->setGeometry(0, 0, Width(), LayoutTabs().Height);
     FHeader->update();
     FPageArea->setGeometry(ToQtRect(DisplayRect()));
@@ -516,6 +522,13 @@ void TPageControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     ArrangePages();
+}
+
+void TPageControl::Loaded()
+{
+    TWinControl::Loaded();
+    if (FArrangePending)
+        ArrangePages();
 }
 
 void TPageControl::FontChanged()

@@ -113,6 +113,8 @@ public:
     void FontChanged() override;
     // The pages are painted in Color.
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Window; }
+    // Lays out the tabs and pages as they were read.
+    void Loaded() override;
 
 private:
     friend class TTabSheet;
@@ -128,7 +130,8 @@ private:
     const std::vector<int>& TabWidths(const QStyle* Style, int& TabHeight) const;
     void InsertPage(TTabSheet* Page);
     void RemovePage(TTabSheet* Page);
-    // Puts header, page area and sheets where the current size and tabs say.
+    // Puts header, page area and sheets where the current size and tabs say;
+    // while the control is read, once when loading ends.
     void ArrangePages();
     void ShowActivePage();
     // The header's response to a click on tab Index.
@@ -142,6 +145,7 @@ private:
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     bool FMultiLine = false;
+    bool FArrangePending = false;
     TNotifyEvent FOnChange;
     TTabHeader* FHeader = nullptr;
     QWidget* FPageArea = nullptr;
