@@ -93,17 +93,23 @@ private:
     {
         TObject* Target = &Component;
         const TPropInfo* P = nullptr;
-        for (int I = 0; I < Prop->Path.size(); ++I) {
-            P = Info ? Info->Find(Prop->Path[I]) : nullptr;
+        // Every part but the last names an object property: Font, then Color.
+        const QString& Name = Prop->Name;
+        for (qsizetype Start = 0;;) {
+            const qsizetype Dot = Name.indexOf(QLatin1Char('.'), Start);
+            const qsizetype End = Dot < 0 ? Name.size() : Dot;
+            // A name of one part, as nearly all are, is looked up as it stands.
+            P = Info ? Info->Find(Start == 0 && Dot < 0 ? Name : Name.mid(Start, End - Start)) : nullptr;
             if (!P)
                 FailAtLine(Prop->Line, QStringLiteral("%1 has no property %2")
-                                     .arg(Info ? Info->Name : Target->ClassName(), Prop->Path.mid(0, I + 1).join('.')));
-            if (I + 1 < Prop->Path.size()) {
-                if (P->Kind != TPropKind::Object)
-                    FailAtLine(Prop->Line, QStringLiteral("%1 has no parts").arg(Prop->Path.mid(0, I + 1).join('.')));
-                Target = P->Object(*Target);
-                Info = ClassInfoOf(*Target);
-            }
+                                     .arg(Info ? Info->Name : Target->ClassName(), Name.left(End)));
+            if (Dot < 0)
+                break;
+            if (P->Kind != TPropKind::Object)
+                FailAtLine(Prop->Line, QStringLiteral("%1 has no parts").arg(Name.left(End)));
+            Target = P->Object(*Target);
+            Info = ClassInfoOf(*Target);
+            Start = Dot + 1;
         }
         if (P->Kind == TPropKind::Component && !Fixing) {
             // Other components may come later in the text.
@@ -119,7 +125,7 @@ private:
             throw;
         } catch (const std::exception& Error) {
             FailAtLine(Prop->Line, QStringLiteral("%1 = %2: %3")
-                                 .arg(Prop->Path.join('.'), Describe(Prop->Value), QString::fromUtf8(Error.what())));
+                                 .arg(Prop->Name, Describe(Prop->Value), QString::fromUtf8(Error.what())));
         }
     }
 
@@ -129,14 +135,14 @@ private:
             BadValue(Prop);
         const std::any* Handler = FForm ? FForm->FindHandler(Prop.Value.Text) : nullptr;
         if (!Handler)
-            FailAtLine(Prop.Line, QStringLiteral("no handler %1 for %2").arg(Prop.Value.Text, Prop.Path.join('.')));
+            FailAtLine(Prop.Line, QStringLiteral("no handler %1 for %2").arg(Prop.Value.Text, Prop.Name));
         P.Bind(Target, *Handler);
-        Component.SetEventBinding(Prop.Path.join('.'), Prop.Value.Text);
+        Component.SetEventBinding(Prop.Name, Prop.Value.Text);
     }
 
     [[noreturn]] static void BadValue(const TFormProperty& Prop)
     {
-        FailAtLine(Prop.Line, QStringLiteral("bad value %1 for %2").arg(Describe(Prop.Value), Prop.Path.join('.')));
+        FailAtLine(Prop.Line, QStringLiteral("bad value %1 for %2").arg(Describe(Prop.Value), Prop.Name));
     }
 
     static TValue Convert(const TPropInfo& P, const TFormProperty& Prop)

@@ -132,10 +132,11 @@ private:
             }
             TFormProperty Prop;
             Prop.Line = Line;
-            Prop.Path << Word.toString();
+            Prop.Name = Word.toString();
             while (Peek() == QLatin1Char('.')) {
                 ++FPos;
-                Prop.Path << ReadIdent("property name");
+                Prop.Name += QLatin1Char('.');
+                Prop.Name += ReadIdentView("property name");
             }
             Expect(QLatin1Char('='));
             Prop.Value = ReadValue();

@@ -29,8 +29,8 @@ struct TFormValue {
 
 // One "Path = Value" line of an object.
 struct TFormProperty {
-    // The property's name, split at the dots: Font.Color is "Font", "Color".
-    QStringList Path;
+    // The property's name, its parts joined by dots: "Font.Color".
+    QString Name;
     // The value.
     TFormValue Value;
     // The line the property starts on, 1-based.
