@@ -3,7 +3,7 @@
 #include "LabelPack.h"
 #include "StdCtrls.h"
 
-#include <QFile>
+#include <QResource>
 
 // The description is built into the demo library; a static library's
 // resources have to be brought in by name.
@@ -15,10 +15,12 @@ namespace {
 
 QString FormDescription()
 {
-    QFile File(QStringLiteral(":/demo/Unit1.form"));
-    if (!File.open(QIODevice::ReadOnly))
+    // Stored uncompressed (see Unit1.qrc), it is read where it lies: unpacking
+    // it took a tenth of the time the whole text takes to parse.
+    const QResource Resource(QStringLiteral(":/demo/Unit1.form"));
+    if (!Resource.isValid())
         throw EReadError(QStringLiteral("the window's description is missing from the program"));
-    return QString::fromUtf8(File.readAll());
+    return QString::fromUtf8(Resource.uncompressedData());
 }
 
 }  // namespace
