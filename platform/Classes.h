@@ -13,6 +13,14 @@
 
 namespace lp {
 
+// Whether A and B are the same text but for case, as the form files compare
+// names and keywords. Texts of other lengths never are, and most names
+// compared differ in length: that is told before any folding of case.
+inline bool SameText(QStringView A, QLatin1String B)
+{
+    return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
+}
+
 class TObject;
 // An event with nothing to say but who sent it.
 using TNotifyEvent = std::function<void(TObject* Sender)>;

@@ -1,5 +1,7 @@
 #include "Colors.h"
 
+#include "Classes.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -82,10 +84,10 @@ TColor FromQColor(const QColor& Color) { return RGB(Color.red(), Color.green(), 
 std::optional<TColor> IdentToColor(const QString& Ident)
 {
     for (const NamedColor& N : NamedColors)
-        if (Ident.compare(QLatin1String(N.Ident), Qt::CaseInsensitive) == 0)
+        if (SameText(Ident, QLatin1String(N.Ident)))
             return N.Color;
     for (size_t I = 0; I < SystemColors.size(); ++I)
-        if (Ident.compare(QLatin1String(SystemColors[I].Ident), Qt::CaseInsensitive) == 0)
+        if (SameText(Ident, QLatin1String(SystemColors[I].Ident)))
             return SystemColor(static_cast<int>(I));
     return std::nullopt;
 }

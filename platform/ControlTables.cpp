@@ -51,7 +51,7 @@ TIdentMap IdentsOf(const NamedInt (&Table)[N])
     return {
         [&Table](const QString& Ident) -> std::optional<int64_t> {
             for (const NamedInt& E : Table)
-                if (Ident.compare(QLatin1String(E.Ident), Qt::CaseInsensitive) == 0)
+                if (SameText(Ident, QLatin1String(E.Ident)))
                     return E.Value;
             return std::nullopt;
         },

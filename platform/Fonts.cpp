@@ -31,7 +31,7 @@ QString ResolveFontFamily(const QString& Name)
         {"Tahoma", "DejaVu Sans"},
     }};
     for (const Substitute& S : Substitutes)
-        if (Name.compare(QLatin1String(S.Stored), Qt::CaseInsensitive) == 0)
+        if (SameText(Name, QLatin1String(S.Stored)))
             return QString::fromLatin1(S.Installed);
     return Name;
 }

@@ -163,9 +163,9 @@ private:
             break;
         case TPropKind::Boolean:
             if (V.Kind == TValueKind::Ident) {
-                if (V.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                if (SameText(V.Text, QLatin1String("True")))
                     return TValue(true);
-                if (V.Text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+                if (SameText(V.Text, QLatin1String("False")))
                     return TValue(false);
             }
             break;

@@ -99,7 +99,7 @@ private:
     {
         TFormObject Object;
         Object.Line = FLine;
-        if (ReadIdentView("'object'").compare(QLatin1String("object"), Qt::CaseInsensitive) != 0)
+        if (!SameText(ReadIdentView("'object'"), QLatin1String("object")))
             FailAtLine(Object.Line, QStringLiteral("'object' expected"));
         // "object Name: TClass", or "object TClass" for a component
         // without a name.
@@ -117,9 +117,9 @@ private:
             const int Line = FLine;
             const qsizetype Mark = FPos;
             const QStringView Word = ReadIdentView("property, object or 'end'");
-            if (Word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+            if (SameText(Word, QLatin1String("end")))
                 return Object;
-            if (Word.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0) {
+            if (SameText(Word, QLatin1String("object"))) {
                 // Each level is a frame of the reader and of the components
                 // made from it: a text nested without end must not exhaust
                 // the stack.

@@ -8,7 +8,7 @@ namespace lp {
 std::optional<int> TEnumInfo::Ordinal(const QString& Ident) const
 {
     for (size_t I = 0; I < Names.size(); ++I)
-        if (Ident.compare(QLatin1String(Names[I]), Qt::CaseInsensitive) == 0)
+        if (SameText(Ident, QLatin1String(Names[I])))
             return static_cast<int>(I);
     return std::nullopt;
 }
