@@ -99,6 +99,9 @@ private:
     {
         TFormObject Object;
         Object.Line = FLine;
+        // Room for the properties most objects have, instead of growing the
+        // list through every size up to them.
+        Object.Props.reserve(16);
         if (!SameText(ReadIdentView("'object'"), QLatin1String("object")))
             FailAtLine(Object.Line, QStringLiteral("'object' expected"));
         // "object Name: TClass", or "object TClass" for a component
