@@ -36,44 +36,30 @@ Qt::CursorShape CursorShape(TCursor Cursor)
 
 namespace {
 
-// Keeps a control's bounds in step with its widget when something other than
-// the control moves or resizes it, and tells the control when the widget is
-// first polished to show.
-class TGeometryWatcher : public QObject {
+// What a control hears from its widget, through one event filter the widget
+// owns: a move or resize from outside the control (its bounds follow), the
+// first polish before showing, and the context requests that reach the
+// widget. Those are a right click, the context-menu key, and Shift+F10, which
+// Qt leaves to the program; one the control leaves is left to the widget, and
+// from there to its parent.
+class TWidgetEvents : public QObject {
 public:
-    TGeometryWatcher(TControl* Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
-
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Polish)
-            FControl->WidgetPolished();
-        if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move) {
-            // A window's position is its frame's, as the control keeps it.
-            const auto* Widget = static_cast<QWidget*>(Watched);
-            FControl->WidgetGeometryChanged(Widget->isWindow() ? QRect(Widget->pos(), Widget->size())
-                                                               : Widget->geometry());
-        }
-        return false;
-    }
-
-    TControl* Control() const { return FControl; }
-
-private:
-    TControl* FControl;
-};
-
-// Hands the context requests that reach a control's widget to the control:
-// a right click, the context-menu key, and Shift+F10, which Qt leaves to the
-// program. One the control leaves is left to the widget, and from there to
-// its parent.
-class TContextRequests : public QObject {
-public:
-    TContextRequests(TControl* Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
+    TWidgetEvents(TControl* Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
 
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         auto* Widget = static_cast<QWidget*>(Watched);
-        if (Event->type() == QEvent::KeyPress) {
+        switch (Event->type()) {
+        case QEvent::Polish:
+            FControl->WidgetPolished();
+            return false;
+        case QEvent::Resize:
+        case QEvent::Move:
+            // A window's position is its frame's, as the control keeps it.
+            FControl->WidgetGeometryChanged(Widget->isWindow() ? QRect(Widget->pos(), Widget->size())
+                                                               : Widget->geometry());
+            return false;
+        case QEvent::KeyPress: {
             const auto* Key = static_cast<const QKeyEvent*>(Event);
             if (Key->key() != Qt::Key_F10 || Key->modifiers() != Qt::ShiftModifier)
                 return false;
@@ -82,16 +68,21 @@ public:
             QApplication::sendEvent(Widget, &Request);
             return true;
         }
-        if (Event->type() != QEvent::ContextMenu)
+        case QEvent::ContextMenu: {
+            const auto* Request = static_cast<const QContextMenuEvent*>(Event);
+            const bool FromMouse = Request->reason() == QContextMenuEvent::Mouse;
+            const TPoint At = FromMouse ? TPoint{Request->x(), Request->y()} : TPoint{-1, -1};
+            if (!FControl->ContextMenuRequest(At, FromMouse ? Request->globalPos() : KeyboardPlace(Widget)))
+                return false;
+            Event->accept();
+            return true;
+        }
+        default:
             return false;
-        const auto* Request = static_cast<const QContextMenuEvent*>(Event);
-        const bool FromMouse = Request->reason() == QContextMenuEvent::Mouse;
-        const TPoint At = FromMouse ? TPoint{Request->x(), Request->y()} : TPoint{-1, -1};
-        if (!FControl->ContextMenuRequest(At, FromMouse ? Request->globalPos() : KeyboardPlace(Widget)))
-            return false;
-        Event->accept();
-        return true;
+        }
     }
+
+    TControl* Control() const { return FControl; }
 
 private:
     // The keyboard's menu shows at the focused control, or at this one when
@@ -159,8 +150,7 @@ void TControl::SetHandle(QWidget* Widget)
     FHandle = Widget;
     if (!Widget)
         return;
-    Widget->installEventFilter(new TGeometryWatcher(this, Widget));
-    Widget->installEventFilter(new TContextRequests(this, Widget));
+    Widget->installEventFilter(new TWidgetEvents(this, Widget));
     ApplyGeometry();
 }
 
@@ -824,10 +814,10 @@ void TWinControl::ApplyStyle()
 
 TControl* ControlOf(const QWidget* Widget)
 {
-    // Every control's widget carries the watcher SetHandle gave it.
+    // Every control's widget carries the event filter SetHandle gave it.
     for (const QObject* Child : Widget->children())
-        if (const auto* Watcher = dynamic_cast<const TGeometryWatcher*>(Child))
-            return Watcher->Control();
+        if (const auto* Events = dynamic_cast<const TWidgetEvents*>(Child))
+            return Events->Control();
     return nullptr;
 }
 
