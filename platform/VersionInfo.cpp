@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace lp {
 
@@ -132,18 +133,47 @@ std::optional<TFileSpan> FindElfSection(uint64_t FileSize, const TReadAt& ReadAt
 
 namespace {
 
+// Reads a file through a window of it. The search reads each section header
+// and each section's name, a few bytes at a time, and these lie together near
+// the end of the file: a seek and a read for each of them cost more in system
+// calls than the whole search. Larger pieces are read as they are asked for.
+class TWindowedRead {
+public:
+    explicit TWindowedRead(QFile& File) : FFile(File) {}
+
+    bool operator()(uint64_t Offset, uint64_t Size, void* Data)
+    {
+        if (Size > Window / 2)
+            return FFile.seek(qint64(Offset)) && FFile.read(static_cast<char*>(Data), qint64(Size)) == qint64(Size);
+        if (Offset < FStart || Offset - FStart + Size > FWindow.size()) {
+            // Aligned, so that names just before the headers share a window.
+            FStart = Offset - Offset % (Window / 2);
+            FWindow.resize(Window);
+            const qint64 Got = FFile.seek(qint64(FStart)) ? FFile.read(FWindow.data(), Window) : -1;
+            FWindow.resize(std::max<qint64>(Got, 0));
+            if (Offset - FStart + Size > FWindow.size())
+                return false;
+        }
+        std::memcpy(Data, FWindow.data() + (Offset - FStart), Size);
+        return true;
+    }
+
+private:
+    static constexpr qint64 Window = 64 * 1024;
+    QFile& FFile;
+    uint64_t FStart = 0;
+    std::vector<char> FWindow;
+};
+
 // Only regular files: opening a FIFO or a device could block or never end.
 std::optional<TFileSpan> FindVersionSection(const QString& Path, QFile& File)
 {
     if (!QFileInfo(Path).isFile())
         return std::nullopt;
     File.setFileName(Path);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const auto ReadAt = [&File](uint64_t Offset, uint64_t Size, void* Data) {
-        return File.seek(qint64(Offset)) && File.read(static_cast<char*>(Data), qint64(Size)) == qint64(Size);
-    };
-    const auto Span = FindElfSection(uint64_t(File.size()), ReadAt, VersionSectionName);
+    const auto Span = FindElfSection(uint64_t(File.size()), TWindowedRead(File), VersionSectionName);
     if (!Span || Span->Size == 0 || Span->Size > std::numeric_limits<uint32_t>::max())
         return std::nullopt;
     return Span;
