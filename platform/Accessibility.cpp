@@ -269,13 +269,15 @@ void AccessibleItemSelected(QWidget* Widget, int Index)
     }
 }
 
-void AccessibleNameChanged(const TControl& Control)
+void AccessibleNameChanged(const TControl& Control) { AccessibleNameChanged(Control.Handle()); }
+
+void AccessibleNameChanged(QWidget* Widget)
 {
-    if (!Control.Handle() || !Listened())
+    if (!Widget || !Listened())
         return;
     // The event is only a widget and a kind; the interface it names is looked
     // up by whoever reads it.
-    QAccessibleEvent Event(Control.Handle(), QAccessible::NameChanged);
+    QAccessibleEvent Event(Widget, QAccessible::NameChanged);
     SendAccessibleEvent(Event);
 }
 

@@ -103,6 +103,8 @@ bool AskedForOwnClass(const QString& ClassName, const QObject* Object);
 // Tells assistive technology that Control shows another text, so a screen
 // reader can read out the new one. Qt passes it on only while one listens.
 void AccessibleNameChanged(const TControl& Control);
+// The same for a widget whose interface reads its name from what it shows.
+void AccessibleNameChanged(QWidget* Widget);
 
 // Where the controls' accessibility updates go: Qt's update unless another
 // receiver is installed (nullptr restores Qt's). Tests record them here, as

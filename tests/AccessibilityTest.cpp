@@ -13,6 +13,7 @@
 #include "PaintHelpers.h"
 #include "Shell.h"
 #include "StdCtrls.h"
+#include "StockControls.h"
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
 
@@ -329,6 +330,27 @@ TEST_F(AccessibilityTest, NameFollowsTheShownTextAndListenersHearOfIt)
         EXPECT_EQ(Interface->text(QAccessible::Name), C.Name);
         EXPECT_NE(std::find(NameChanges().begin(), NameChanges().end(), Label->Handle()), NameChanges().end());
         delete Label;
+    }
+}
+
+// A group box, and a radio group, read as a grouping named by the caption they
+// show; a new caption is heard.
+TEST_F(AccessibilityTest, AGroupBoxIsNamedByItsCaptionAndARenameIsHeard)
+{
+    Listen();
+    TGroupBox Box(&Owner);
+    TRadioGroup Radios(&Owner);
+    for (TWinControl* Group : {static_cast<TWinControl*>(&Box), static_cast<TWinControl*>(&Radios)}) {
+        SCOPED_TRACE(Group->ClassName().toStdString());
+        Group->SetCaption(QStringLiteral("&Old"));
+        QAccessibleInterface* Interface = Accessible(*Group);
+        ASSERT_NE(Interface, nullptr);
+        EXPECT_EQ(Interface->role(), QAccessible::Grouping);
+        EXPECT_EQ(Interface->text(QAccessible::Name), QStringLiteral("Old"));
+        NameChanges().clear();
+        Group->SetCaption(QStringLiteral("Fish && &chips"));
+        EXPECT_EQ(Interface->text(QAccessible::Name), QStringLiteral("Fish & chips"));
+        EXPECT_EQ(NameChanges(), std::vector<QObject*>{Group->Handle()});
     }
 }
 

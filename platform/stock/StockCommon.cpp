@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <cmath>
@@ -74,14 +75,48 @@ void DrawFocusFrame(QPainter& P, const QRect& R, const QColor& Color)
 
 TPropInfo TextProp() { return Published<TControl>::Str("Text", &TControl::Text, &TControl::SetText); }
 
-TClassicGroupBox::TClassicGroupBox() { SetAccessibleRole(this, QAccessible::Grouping); }
+namespace {
 
+// A grouping named by its title, unless the program names it otherwise.
+class TAccessibleGroupBox : public QAccessibleWidget {
+public:
+    explicit TAccessibleGroupBox(TClassicGroupBox* Box) : QAccessibleWidget(Box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return StripAccelChars(static_cast<const TClassicGroupBox*>(widget())->title());
+        return QAccessibleWidget::text(Kind);
+    }
+};
+
+QAccessibleInterface* GroupBoxFactory(const QString& ClassName, QObject* Object)
+{
+    if (!AskedForOwnClass(ClassName, Object))
+        return nullptr;
+    auto* Box = dynamic_cast<TClassicGroupBox*>(Object);
+    return Box ? new TAccessibleGroupBox(Box) : nullptr;
+}
+
+}  // namespace
+
+TClassicGroupBox::TClassicGroupBox()
+{
+    static const bool Installed = [] {
+        QAccessible::installFactory(GroupBoxFactory);
+        return true;
+    }();
+    (void)Installed;
+}
+
+// The name is read from the title when asked for: setting it on the widget
+// would make Qt build the box's interface at once, for every box of a form.
 void TClassicGroupBox::setTitle(const QString& Title)
 {
     if (Title == FTitle)
         return;
     FTitle = Title;
-    setAccessibleName(StripAccelChars(Title));
+    AccessibleNameChanged(this);
     update();
 }
 
