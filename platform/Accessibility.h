@@ -100,6 +100,23 @@ void InstallAccessibility();
 // it looks up; the controls' factories answer the first question or none.
 bool AskedForOwnClass(const QString& ClassName, const QObject* Object);
 
+// Gives every widget of class Widget the accessibility interface Interface,
+// made from the widget; any later call for the same pair does nothing.
+template <class Widget, class Interface>
+void InstallAccessibleInterface()
+{
+    static const bool Installed = [] {
+        QAccessible::installFactory([](const QString& ClassName, QObject* Object) -> QAccessibleInterface* {
+            if (!AskedForOwnClass(ClassName, Object))
+                return nullptr;
+            auto* Found = dynamic_cast<Widget*>(Object);
+            return Found ? new Interface(Found) : nullptr;
+        });
+        return true;
+    }();
+    (void)Installed;
+}
+
 // Tells assistive technology that Control shows another text, so a screen
 // reader can read out the new one. Qt passes it on only while one listens.
 void AccessibleNameChanged(const TControl& Control);

@@ -170,24 +170,12 @@ public:
     }
 };
 
-QAccessibleInterface* ColorGridFactory(const QString& ClassName, QObject* Object)
-{
-    if (!AskedForOwnClass(ClassName, Object))
-        return nullptr;
-    auto* Grid = dynamic_cast<TColorGridWidget*>(Object);
-    return Grid ? new TAccessibleColorGrid(Grid) : nullptr;
-}
-
 }  // namespace
 
 TColorGrid::TColorGrid(TComponent* AOwner)
     : TWinControl(AOwner, new TColorGridWidget), FGrid(static_cast<TColorGridWidget*>(Handle()))
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(ColorGridFactory);
-        return true;
-    }();
-    (void)Installed;
+    InstallAccessibleInterface<TColorGridWidget, TAccessibleColorGrid>();
     FGrid->Control = this;
     FGrid->setFocusPolicy(Qt::StrongFocus);
     SetBounds(0, 0, 160, 20);

@@ -45,23 +45,11 @@ private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* ComboFactory(const QString& ClassName, QObject* Object)
-{
-    if (!AskedForOwnClass(ClassName, Object))
-        return nullptr;
-    auto* Box = dynamic_cast<TComboWidget*>(Object);
-    return Box ? new TAccessibleComboBox(Box) : nullptr;
-}
-
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new TComboWidget)
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(ComboFactory);
-        return true;
-    }();
-    (void)Installed;
+    InstallAccessibleInterface<TComboWidget, TAccessibleComboBox>();
     QComboBox* Box = ComboBox();
     Box->setEditable(true);
     // The list is the program's: Enter adds nothing, typing completes nothing.

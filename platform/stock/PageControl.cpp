@@ -156,14 +156,6 @@ private:
     const TPageControl* Control() const { return static_cast<const TPageFrame*>(widget())->Control; }
 };
 
-QAccessibleInterface* PageControlFactory(const QString& ClassName, QObject* Object)
-{
-    if (!AskedForOwnClass(ClassName, Object))
-        return nullptr;
-    auto* Frame = dynamic_cast<TPageFrame*>(Object);
-    return Frame ? new TAccessiblePageControl(Frame) : nullptr;
-}
-
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetAccessibleRole(Handle(), QAccessible::Pane);
@@ -243,11 +235,7 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new TPageFr
 {
     FHeader = new TTabHeader(this, Handle());
     FPageArea = new QWidget(Handle());
-    static const bool Installed = [] {
-        QAccessible::installFactory(PageControlFactory);
-        return true;
-    }();
-    (void)Installed;
+    InstallAccessibleInterface<TPageFrame, TAccessiblePageControl>();
     auto* Frame = static_cast<TPageFrame*>(Handle());
     Frame->Control = this;
     Frame->Header = FHeader;

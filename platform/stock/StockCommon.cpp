@@ -90,23 +90,11 @@ public:
     }
 };
 
-QAccessibleInterface* GroupBoxFactory(const QString& ClassName, QObject* Object)
-{
-    if (!AskedForOwnClass(ClassName, Object))
-        return nullptr;
-    auto* Box = dynamic_cast<TClassicGroupBox*>(Object);
-    return Box ? new TAccessibleGroupBox(Box) : nullptr;
-}
-
 }  // namespace
 
 TClassicGroupBox::TClassicGroupBox()
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(GroupBoxFactory);
-        return true;
-    }();
-    (void)Installed;
+    InstallAccessibleInterface<TClassicGroupBox, TAccessibleGroupBox>();
 }
 
 // The name is read from the title when asked for: setting it on the widget
