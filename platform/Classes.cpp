@@ -246,7 +246,7 @@ TComponent* TComponent::FindComponent(const QString& AName) const
         const char16_t Other = C->FName.back().unicode();
         if (Last < 0x80 && Other < 0x80 && Lower(Last) != Lower(Other))
             continue;
-        if (C->FName.compare(AName, Qt::CaseInsensitive) == 0)
+        if (SameText(C->FName, AName))
             return C;
     }
     return nullptr;
@@ -399,7 +399,7 @@ int TStringList::IndexOf(const QString& S) const
     // String lists compare case-insensitively unless told otherwise, and this
     // one has no switch for it.
     for (int I = 0; I < Count(); ++I)
-        if (FLines.at(I).compare(S, Qt::CaseInsensitive) == 0)
+        if (SameText(FLines.at(I), S))
             return I;
     return -1;
 }

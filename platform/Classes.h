@@ -20,6 +20,11 @@ inline bool SameText(QStringView A, QLatin1String B)
 {
     return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
 }
+// The same for two texts; equal ones are told without folding either.
+inline bool SameText(QStringView A, QStringView B)
+{
+    return A.size() == B.size() && (A == B || A.compare(B, Qt::CaseInsensitive) == 0);
+}
 
 class TObject;
 // An event with nothing to say but who sent it.

@@ -27,7 +27,7 @@ public:
     void Read(const TFormObject& Top)
     {
         const TClassInfo* Info = ClassInfoOf(FRoot);
-        if (Top.ClassName.compare(FRoot.ClassName(), Qt::CaseInsensitive) != 0 || !Info)
+        if (!SameText(Top.ClassName, FRoot.ClassName()) || !Info)
             FailAtLine(Top.Line, QStringLiteral("the form is a %1, not a %2").arg(FRoot.ClassName(), Top.ClassName));
         BeginReading(FRoot);
         try {

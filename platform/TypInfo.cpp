@@ -36,12 +36,7 @@ struct TFoldedHash {
 };
 
 struct TFoldedEqual {
-    // A name of another length never matches, whatever its case.
-    bool operator()(const QString& A, const QString& B) const
-    {
-        // Names as declared match as they are, without folding each unit.
-        return A.size() == B.size() && (A == B || A.compare(B, Qt::CaseInsensitive) == 0);
-    }
+    bool operator()(const QString& A, const QString& B) const { return SameText(A, B); }
 };
 
 }  // namespace
@@ -79,7 +74,7 @@ std::vector<const TPropInfo*> TClassInfo::All() const
             // its own place in the order.
             Result.erase(std::remove_if(Result.begin(), Result.end(),
                                         [&](const TPropInfo* Q) {
-                                            return Q->Name.compare(P.Name, Qt::CaseInsensitive) == 0;
+                                            return SameText(Q->Name, P.Name);
                                         }),
                          Result.end());
             Result.push_back(&P);

@@ -1,5 +1,6 @@
 #include "VersionInfo.h"
 
+#include "Classes.h"
 #include "Service.h"
 
 #include <QFile>
@@ -306,7 +307,7 @@ bool KeyIs(const uint8_t* B, const TNode& N, QStringView Key)
     QString Stored(qsizetype(N.KeyChars), Qt::Uninitialized);
     for (size_t I = 0; I < N.KeyChars; ++I)
         Stored[qsizetype(I)] = QChar(Read16(B, N.Begin + NodeHeaderSize + 2 * I));
-    return QStringView(Stored).compare(Key, Qt::CaseInsensitive) == 0;
+    return SameText(Stored, Key);
 }
 
 bool FindChild(const uint8_t* B, const TNode& Parent, QStringView Key, TNode& Child)
