@@ -12,7 +12,7 @@ QString Describe(const TFormValue& V)
 {
     switch (V.Kind) {
     case TValueKind::Number: return QString::number(V.Number);
-    case TValueKind::Ident: return V.Text;
+    case TValueKind::Ident: return V.Ident.toString();
     case TValueKind::String: return QLatin1Char('\'') + V.Text + QLatin1Char('\'');
     case TValueKind::Set: return QLatin1Char('[') + V.Items.join(QLatin1String(", ")) + QLatin1Char(']');
     case TValueKind::List: return QStringLiteral("(...)");
@@ -22,17 +22,22 @@ QString Describe(const TFormValue& V)
 
 class TFormReader {
 public:
-    explicit TFormReader(TComponent& Root) : FRoot(Root), FForm(dynamic_cast<TForm*>(&Root)) {}
-
-    void Read(const TFormObject& Top)
+    TFormReader(TComponent& Root, const TFormText& Form)
+        : FRoot(Root), FForm(dynamic_cast<TForm*>(&Root)), FText(Form)
     {
+    }
+
+    void Read()
+    {
+        const TFormObject& Top = FText.Root();
         const TClassInfo* Info = ClassInfoOf(FRoot);
         if (!SameText(Top.ClassName, FRoot.ClassName()) || !Info)
-            FailAtLine(Top.Line, QStringLiteral("the form is a %1, not a %2").arg(FRoot.ClassName(), Top.ClassName));
+            FailAtLine(Top.Line, QStringLiteral("the form is a %1, not a %2")
+                                     .arg(FRoot.ClassName(), Top.ClassName.toString()));
         BeginReading(FRoot);
         try {
             if (FRoot.Name().isEmpty())
-                FRoot.SetName(Top.Name);
+                FRoot.SetName(Top.Name.toString());
             Apply(FRoot, Top);
             for (const auto& [Component, Prop] : FFixups)
                 Assign(*Component, ClassInfoOf(*Component), Prop, true);
@@ -63,9 +68,9 @@ private:
         // Looked up once for all of the object's properties: finding a class
         // by its name at each of them added up over a form.
         const TClassInfo* Info = ClassInfoOf(Component);
-        for (const TFormProperty& Prop : Object.Props)
+        for (const TFormProperty& Prop : FText.Props(Object))
             Assign(Component, Info, &Prop, false);
-        for (const TFormObject& Child : Object.Children)
+        for (const TFormObject& Child : FText.Children(Object))
             Create(Child, Component);
     }
 
@@ -73,13 +78,14 @@ private:
     {
         const TClassInfo* Info = FindClassInfo(Object.ClassName);
         if (!Info || !Info->Create)
-            FailAtLine(Object.Line, QStringLiteral("unknown class %1").arg(Object.ClassName));
-        if (FRoot.FindComponent(Object.Name))
-            FailAtLine(Object.Line, QStringLiteral("a component named %1 already exists").arg(Object.Name));
+            FailAtLine(Object.Line, QStringLiteral("unknown class %1").arg(Object.ClassName.toString()));
+        const QString Name = Object.Name.toString();
+        if (FRoot.FindComponent(Name))
+            FailAtLine(Object.Line, QStringLiteral("a component named %1 already exists").arg(Name));
         TComponent* Component = Info->Create(&FRoot);
         FCreated.push_back(Component);
         BeginReading(*Component);
-        Component->SetName(Object.Name);
+        Component->SetName(Name);
         try {
             Parent.ReadChild(*Component);
         } catch (const std::exception& Error) {
@@ -94,7 +100,7 @@ private:
         TObject* Target = &Component;
         const TPropInfo* P = nullptr;
         // Every part but the last names an object property: Font, then Color.
-        const QString& Name = Prop->Name;
+        const QStringView Name = Prop->Name;
         for (qsizetype Start = 0;;) {
             const qsizetype Dot = Name.indexOf(QLatin1Char('.'), Start);
             const qsizetype End = Dot < 0 ? Name.size() : Dot;
@@ -102,11 +108,11 @@ private:
             P = Info ? Info->Find(Start == 0 && Dot < 0 ? Name : Name.mid(Start, End - Start)) : nullptr;
             if (!P)
                 FailAtLine(Prop->Line, QStringLiteral("%1 has no property %2")
-                                     .arg(Info ? Info->Name : Target->ClassName(), Name.left(End)));
+                                     .arg(Info ? Info->Name : Target->ClassName(), Name.left(End).toString()));
             if (Dot < 0)
                 break;
             if (P->Kind != TPropKind::Object)
-                FailAtLine(Prop->Line, QStringLiteral("%1 has no parts").arg(Name.left(End)));
+                FailAtLine(Prop->Line, QStringLiteral("%1 has no parts").arg(Name.left(End).toString()));
             Target = P->Object(*Target);
             Info = ClassInfoOf(*Target);
             Start = Dot + 1;
@@ -125,7 +131,7 @@ private:
             throw;
         } catch (const std::exception& Error) {
             FailAtLine(Prop->Line, QStringLiteral("%1 = %2: %3")
-                                 .arg(Prop->Name, Describe(Prop->Value), QString::fromUtf8(Error.what())));
+                                 .arg(Prop->Name.toString(), Describe(Prop->Value), QString::fromUtf8(Error.what())));
         }
     }
 
@@ -133,16 +139,17 @@ private:
     {
         if (Prop.Value.Kind != TValueKind::Ident)
             BadValue(Prop);
-        const std::any* Handler = FForm ? FForm->FindHandler(Prop.Value.Text) : nullptr;
+        const QString HandlerName = Prop.Value.Ident.toString();
+        const std::any* Handler = FForm ? FForm->FindHandler(HandlerName) : nullptr;
         if (!Handler)
-            FailAtLine(Prop.Line, QStringLiteral("no handler %1 for %2").arg(Prop.Value.Text, Prop.Name));
+            FailAtLine(Prop.Line, QStringLiteral("no handler %1 for %2").arg(HandlerName, Prop.Name.toString()));
         P.Bind(Target, *Handler);
-        Component.SetEventBinding(Prop.Name, Prop.Value.Text);
+        Component.SetEventBinding(Prop.Name.toString(), HandlerName);
     }
 
     [[noreturn]] static void BadValue(const TFormProperty& Prop)
     {
-        FailAtLine(Prop.Line, QStringLiteral("bad value %1 for %2").arg(Describe(Prop.Value), Prop.Name));
+        FailAtLine(Prop.Line, QStringLiteral("bad value %1 for %2").arg(Describe(Prop.Value), Prop.Name.toString()));
     }
 
     static TValue Convert(const TPropInfo& P, const TFormProperty& Prop)
@@ -158,14 +165,14 @@ private:
             if (V.Kind == TValueKind::Number)
                 return InRange(V.Number);
             if (V.Kind == TValueKind::Ident && P.Idents)
-                if (auto N = P.Idents->ToInt(V.Text))
+                if (auto N = P.Idents->ToInt(V.Ident.toString()))
                     return InRange(*N);
             break;
         case TPropKind::Boolean:
             if (V.Kind == TValueKind::Ident) {
-                if (SameText(V.Text, QLatin1String("True")))
+                if (SameText(V.Ident, QLatin1String("True")))
                     return TValue(true);
-                if (SameText(V.Text, QLatin1String("False")))
+                if (SameText(V.Ident, QLatin1String("False")))
                     return TValue(false);
             }
             break;
@@ -175,7 +182,7 @@ private:
             break;
         case TPropKind::Enum:
             if (V.Kind == TValueKind::Ident)
-                if (auto N = P.Enum->Ordinal(V.Text))
+                if (auto N = P.Enum->Ordinal(V.Ident))
                     return TValue(static_cast<int64_t>(*N));
             if (V.Kind == TValueKind::Number && V.Number >= 0
                 && V.Number < static_cast<int64_t>(P.Enum->Names.size()))
@@ -199,7 +206,7 @@ private:
             break;
         case TPropKind::Component:
             if (V.Kind == TValueKind::Ident)
-                return TValue(V.Text);
+                return TValue(V.Ident.toString());
             break;
         case TPropKind::Object:
         case TPropKind::Event:
@@ -210,12 +217,17 @@ private:
 
     TComponent& FRoot;
     TForm* FForm;
+    const TFormText& FText;
     std::vector<TComponent*> FCreated;
     std::vector<std::pair<TComponent*, const TFormProperty*>> FFixups;
 };
 
 }  // namespace
 
-void ReadComponents(TComponent& Root, const QString& Text) { TFormReader(Root).Read(ParseFormText(Text)); }
+void ReadComponents(TComponent& Root, const QString& Text)
+{
+    const TFormText Form = ParseFormText(Text);
+    TFormReader(Root, Form).Read();
+}
 
 }  // namespace lp

@@ -7,26 +7,26 @@ void FailAtLine(int Line, const QString& What)
     throw EReadError(QStringLiteral("line %1: %2").arg(Line).arg(What));
 }
 
-namespace {
-
 // A hand-written reader: the format is ours and small, and every error has to
-// name its line.
-class TParser {
+// name its line. Names and identifiers stay in the text: a form is read once,
+// right away, and copying each of them cost more than the rest of reading.
+class TFormTextParser {
 public:
-    explicit TParser(const QString& Text) : FText(Text) {}
+    explicit TFormTextParser(const QString& Text) : FText(Text) {}
 
-    TFormObject ReadRoot()
+    TFormText ReadRoot()
     {
         // Editors that save UTF-8 with a byte-order mark leave it as the
         // first character.
         if (Peek() == QChar(0xFEFF))
             ++FPos;
         SkipBlanks();
-        TFormObject Root = ReadObject();
+        ReadObject();
         SkipBlanks();
         if (!AtEnd())
             FailAtLine(FLine, QStringLiteral("text after the last 'end'"));
-        return Root;
+        FResult.FObjects.push_back(std::move(FObjects.back()));
+        return std::move(FResult);
     }
 
 private:
@@ -85,7 +85,6 @@ private:
             ++FPos;
         return QStringView(FText).mid(Start, FPos - Start);
     }
-    QString ReadIdent(const char* What) { return ReadIdentView(What).toString(); }
 
     void Expect(QChar C)
     {
@@ -95,33 +94,44 @@ private:
         ++FPos;
     }
 
-    TFormObject ReadObject()
+    // Reads one object and everything in it, and leaves it on FObjects.
+    // Its properties and nested objects wait on FProps and FObjects while it
+    // is read (a property may follow a nested object), and go to the
+    // result's lists together at its end.
+    void ReadObject()
     {
         TFormObject Object;
         Object.Line = FLine;
-        // Room for the properties most objects have, instead of growing the
-        // list through every size up to them.
-        Object.Props.reserve(16);
         if (!SameText(ReadIdentView("'object'"), QLatin1String("object")))
             FailAtLine(Object.Line, QStringLiteral("'object' expected"));
         // "object Name: TClass", or "object TClass" for a component
         // without a name.
-        Object.ClassName = ReadIdent("component name");
+        Object.ClassName = ReadIdentView("component name");
         SkipBlanks();
         if (Peek() == QLatin1Char(':')) {
             ++FPos;
             Object.Name = Object.ClassName;
-            Object.ClassName = ReadIdent("class name");
+            Object.ClassName = ReadIdentView("class name");
         }
+        const size_t PropMark = FProps.size();
+        const size_t ChildMark = FObjects.size();
         for (;;) {
             SkipBlanks();
             if (AtEnd())
-                FailAtLine(FLine, QStringLiteral("'end' missing for object %1 of line %2").arg(Object.Name).arg(Object.Line));
+                FailAtLine(FLine, QStringLiteral("'end' missing for object %1 of line %2")
+                                      .arg(Object.Name.toString())
+                                      .arg(Object.Line));
             const int Line = FLine;
             const qsizetype Mark = FPos;
             const QStringView Word = ReadIdentView("property, object or 'end'");
-            if (SameText(Word, QLatin1String("end")))
-                return Object;
+            if (SameText(Word, QLatin1String("end"))) {
+                Object.FirstProp = FResult.FProps.size();
+                Object.PropCount = MoveTail(FProps, PropMark, FResult.FProps);
+                Object.FirstChild = FResult.FObjects.size();
+                Object.ChildCount = MoveTail(FObjects, ChildMark, FResult.FObjects);
+                FObjects.push_back(std::move(Object));
+                return;
+            }
             if (SameText(Word, QLatin1String("object"))) {
                 // Each level is a frame of the reader and of the components
                 // made from it: a text nested without end must not exhaust
@@ -129,28 +139,56 @@ private:
                 if (++FDepth > MaxDepth)
                     FailAtLine(Line, QStringLiteral("objects nested more than %1 deep").arg(MaxDepth));
                 FPos = Mark;
-                Object.Children.push_back(ReadObject());
+                ReadObject();
                 --FDepth;
                 continue;
             }
-            TFormProperty Prop;
+            TFormProperty& Prop = FProps.emplace_back();
             Prop.Line = Line;
-            Prop.Name = Word.toString();
-            while (Peek() == QLatin1Char('.')) {
-                ++FPos;
-                Prop.Name += QLatin1Char('.');
-                Prop.Name += ReadIdentView("property name");
-            }
+            ReadName(Word, Prop);
             Expect(QLatin1Char('='));
-            Prop.Value = ReadValue();
-            Object.Props.push_back(std::move(Prop));
+            ReadValue(Prop.Value);
         }
     }
 
-    TFormValue ReadValue()
+    // Moves From's items from First on to the end of To; returns how many.
+    template <class T>
+    static size_t MoveTail(std::vector<T>& From, size_t First, std::vector<T>& To)
+    {
+        const auto Begin = From.begin() + static_cast<std::ptrdiff_t>(First);
+        To.insert(To.end(), std::make_move_iterator(Begin), std::make_move_iterator(From.end()));
+        const size_t Count = From.size() - First;
+        From.erase(Begin, From.end());
+        return Count;
+    }
+
+    // The name that starts with First: "Font.Color", or "Font. Color" (a
+    // blank, line end or comment after a dot), which is joined without them.
+    void ReadName(QStringView First, TFormProperty& Prop)
+    {
+        const qsizetype Start = First.data() - FText.constData();
+        QString Joined;
+        while (Peek() == QLatin1Char('.')) {
+            const qsizetype Dot = FPos++;
+            const QStringView Part = ReadIdentView("property name");
+            if (Joined.isNull() && Part.data() == FText.constData() + Dot + 1)
+                continue;
+            if (Joined.isNull())
+                Joined = QStringView(FText).mid(Start, Dot - Start).toString();
+            Joined += QLatin1Char('.');
+            Joined += Part;
+        }
+        if (Joined.isNull()) {
+            Prop.Name = QStringView(FText).mid(Start, FPos - Start);
+            return;
+        }
+        Prop.Joined = std::move(Joined);
+        Prop.Name = Prop.Joined;
+    }
+
+    void ReadValue(TFormValue& Value)
     {
         SkipBlanks();
-        TFormValue Value;
         const QChar C = Peek();
         if (C == QLatin1Char('\'') || C == QLatin1Char('#')) {
             Value.Kind = TValueKind::String;
@@ -161,14 +199,14 @@ private:
             SkipBlanks();
             if (Peek() == QLatin1Char(']')) {
                 ++FPos;
-                return Value;
+                return;
             }
             for (;;) {
-                Value.Items << ReadIdent("set member");
+                Value.Items << ReadIdentView("set member").toString();
                 SkipBlanks();
                 if (Peek() == QLatin1Char(']')) {
                     ++FPos;
-                    return Value;
+                    return;
                 }
                 Expect(QLatin1Char(','));
             }
@@ -181,7 +219,7 @@ private:
                     FailAtLine(FLine, QStringLiteral("')' expected"));
                 if (Peek() == QLatin1Char(')')) {
                     ++FPos;
-                    return Value;
+                    return;
                 }
                 Value.Items << ReadString();
             }
@@ -190,11 +228,10 @@ private:
             Value.Number = ReadNumber();
         } else if (IsIdentStart(C)) {
             Value.Kind = TValueKind::Ident;
-            Value.Text = ReadIdent("value");
+            Value.Ident = ReadIdentView("value");
         } else {
             FailAtLine(FLine, QStringLiteral("value expected"));
         }
-        return Value;
     }
 
     static bool IsDigit(QChar C, int Base)
@@ -306,10 +343,13 @@ private:
     qsizetype FPos = 0;
     int FLine = 1;
     int FDepth = 0;
+    // The objects and properties of the objects being read, innermost last,
+    // and the objects read whole that wait for their enclosing object's end.
+    std::vector<TFormObject> FObjects;
+    std::vector<TFormProperty> FProps;
+    TFormText FResult;
 };
 
-}  // namespace
-
-TFormObject ParseFormText(const QString& Text) { return TParser(Text).ReadRoot(); }
+TFormText ParseFormText(const QString& Text) { return TFormTextParser(Text).ReadRoot(); }
 
 }  // namespace lp

@@ -23,36 +23,96 @@ struct TFormValue {
     TValueKind Kind = TValueKind::Number;
     // Number: the value.
     int64_t Number = 0;
-    QString Text;        // identifier or string
-    QStringList Items;   // set members or list lines
+    // Ident: the identifier, in the form text.
+    QStringView Ident;
+    // String: the text, its quotes and character codes decoded.
+    QString Text;
+    // Set members or list lines.
+    QStringList Items;
 };
 
 // One "Path = Value" line of an object.
 struct TFormProperty {
-    // The property's name, its parts joined by dots: "Font.Color".
-    QString Name;
+    // The property's name, its parts joined by dots: "Font.Color". It is in
+    // the form text, or in Joined where the text has blanks after a dot.
+    QStringView Name;
     // The value.
     TFormValue Value;
     // The line the property starts on, 1-based.
     int Line = 0;
+    // The name without the blanks the text put after its dots, when it did.
+    // Name views its characters, which stay where they are when the property
+    // is moved or copied.
+    QString Joined;
+};
+
+// Consecutive items of one of a TFormText's lists.
+template <class T>
+class TFormItems {
+public:
+    TFormItems(const T* First, size_t Count) : FFirst(First), FCount(Count) {}
+    const T* begin() const { return FFirst; }
+    const T* end() const { return FFirst + FCount; }
+    size_t size() const { return FCount; }
+
+private:
+    const T* FFirst;
+    size_t FCount;
 };
 
 // One "object Name: ClassName ... end" block.
 struct TFormObject {
-    // The component's name; empty when the form description gives none.
-    QString Name;
-    // The class name, as registered.
-    QString ClassName;
+    // The component's name, in the form text; empty when it gives none.
+    QStringView Name;
+    // The class name, as registered, in the form text.
+    QStringView ClassName;
     // The line the object starts on, 1-based.
     int Line = 0;
-    // Its properties, in the order written.
-    std::vector<TFormProperty> Props;
-    // The objects nested in it, in the order written.
-    std::vector<TFormObject> Children;
+    //@{
+    // Where its properties and the objects nested in it are in their lists.
+    size_t FirstProp = 0;
+    size_t PropCount = 0;
+    size_t FirstChild = 0;
+    size_t ChildCount = 0;
+    //@}
 };
 
-// The top object of Text with everything nested in it.
-TFormObject ParseFormText(const QString& Text);
+// A whole form text read: every object and property in two lists, each
+// object's own consecutive. Names and identifiers are views of the text
+// read, which is to outlive this.
+class TFormText {
+public:
+    TFormText() = default;
+    // The objects refer into the lists by place: a copy would have to follow.
+    TFormText(const TFormText&) = delete;
+    TFormText& operator=(const TFormText&) = delete;
+    TFormText(TFormText&&) = default;
+    TFormText& operator=(TFormText&&) = default;
+
+    // The top object, holding everything else.
+    const TFormObject& Root() const { return FObjects.back(); }
+    // Object's properties, in the order written.
+    TFormItems<TFormProperty> Props(const TFormObject& Object) const
+    {
+        return {FProps.data() + Object.FirstProp, Object.PropCount};
+    }
+    // The objects nested in Object, in the order written.
+    TFormItems<TFormObject> Children(const TFormObject& Object) const
+    {
+        return {FObjects.data() + Object.FirstChild, Object.ChildCount};
+    }
+
+private:
+    friend class TFormTextParser;
+    // The top object last.
+    std::vector<TFormObject> FObjects;
+    std::vector<TFormProperty> FProps;
+};
+
+// Everything written in Text; the result views Text's characters.
+TFormText ParseFormText(const QString& Text);
+// A temporary text would be gone before its tree is used.
+TFormText ParseFormText(QString&&) = delete;
 
 // Raises EReadError "line <Line>: <What>".
 [[noreturn]] void FailAtLine(int Line, const QString& What);

@@ -5,7 +5,7 @@
 
 namespace lp {
 
-std::optional<int> TEnumInfo::Ordinal(const QString& Ident) const
+std::optional<int> TEnumInfo::Ordinal(QStringView Ident) const
 {
     for (size_t I = 0; I < Names.size(); ++I)
         if (SameText(Ident, QLatin1String(Names[I])))
@@ -20,7 +20,7 @@ namespace {
 // the comparison folds it, and surrogates, which fold only within their own
 // plane, are left out.
 struct TFoldedHash {
-    size_t operator()(const QString& Name) const
+    size_t operator()(QStringView Name) const
     {
         size_t Hash = static_cast<size_t>(Name.size());
         for (const QChar C : Name) {
@@ -36,16 +36,17 @@ struct TFoldedHash {
 };
 
 struct TFoldedEqual {
-    bool operator()(const QString& A, const QString& B) const { return SameText(A, B); }
+    bool operator()(QStringView A, QStringView B) const { return SameText(A, B); }
 };
 
 }  // namespace
 
+// Keyed by views of the names in the tables, which outlive the index.
 struct TClassInfo::TNameIndex::TNames {
-    std::unordered_map<QString, const TPropInfo*, TFoldedHash, TFoldedEqual> Props;
+    std::unordered_map<QStringView, const TPropInfo*, TFoldedHash, TFoldedEqual> Props;
 };
 
-const TPropInfo* TClassInfo::TNameIndex::Find(const TClassInfo& Info, const QString& PropName) const
+const TPropInfo* TClassInfo::TNameIndex::Find(const TClassInfo& Info, QStringView PropName) const
 {
     // Reading a form looks up every stored property here: a hash lookup
     // instead of comparing with each name of the class chain.
@@ -60,7 +61,7 @@ const TPropInfo* TClassInfo::TNameIndex::Find(const TClassInfo& Info, const QStr
     return It == FNames->Props.end() ? nullptr : It->second;
 }
 
-const TPropInfo* TClassInfo::Find(const QString& PropName) const { return Index.Find(*this, PropName); }
+const TPropInfo* TClassInfo::Find(QStringView PropName) const { return Index.Find(*this, PropName); }
 
 std::vector<const TPropInfo*> TClassInfo::All() const
 {
@@ -84,17 +85,24 @@ std::vector<const TPropInfo*> TClassInfo::All() const
 
 namespace {
 // Keyed case-insensitively without lowering a copy of the name: reading a
-// form looks up the class of every component at each of its properties.
-std::unordered_map<QString, const TClassInfo*, TFoldedHash, TFoldedEqual>& Registry()
+// form looks up the class of every component at each of its properties. The
+// keys view the names of the registered tables, which live as long.
+std::unordered_map<QStringView, const TClassInfo*, TFoldedHash, TFoldedEqual>& Registry()
 {
-    static std::unordered_map<QString, const TClassInfo*, TFoldedHash, TFoldedEqual> Classes;
+    static std::unordered_map<QStringView, const TClassInfo*, TFoldedHash, TFoldedEqual> Classes;
     return Classes;
 }
 }  // namespace
 
-void RegisterClass(const TClassInfo& Info) { Registry()[Info.Name] = &Info; }
+void RegisterClass(const TClassInfo& Info)
+{
+    // The key views the name in the table: a table registered again under
+    // its name replaces the earlier one, key and all.
+    Registry().erase(Info.Name);
+    Registry().emplace(Info.Name, &Info);
+}
 
-const TClassInfo* FindClassInfo(const QString& Name)
+const TClassInfo* FindClassInfo(QStringView Name)
 {
     const auto It = Registry().find(Name);
     return It == Registry().end() ? nullptr : It->second;

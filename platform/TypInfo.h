@@ -47,7 +47,7 @@ struct TEnumInfo {
     // The identifier of each ordinal, in order.
     std::vector<const char*> Names;
     // The ordinal of Ident in any letter case; nullopt when it names none.
-    std::optional<int> Ordinal(const QString& Ident) const;
+    std::optional<int> Ordinal(QStringView Ident) const;
 };
 
 // Named integers of an integer type (clBtnFace, RUSSIAN_CHARSET, crHandPoint).
@@ -107,7 +107,7 @@ struct TClassInfo {
     std::function<TComponent*(TComponent* Owner)> Create;
 
     // Own properties first, then the base classes', nearest first.
-    const TPropInfo* Find(const QString& PropName) const;
+    const TPropInfo* Find(QStringView PropName) const;
     // Every published property in stored order: the root class's first.
     std::vector<const TPropInfo*> All() const;
 
@@ -127,7 +127,7 @@ struct TClassInfo {
         }
         // The property PropName (in any letter case) of Info's chain, nearest
         // class first; nullptr when none.
-        const TPropInfo* Find(const TClassInfo& Info, const QString& PropName) const;
+        const TPropInfo* Find(const TClassInfo& Info, QStringView PropName) const;
 
     private:
         struct TNames;
@@ -140,7 +140,7 @@ struct TClassInfo {
 // The class registry: the form reader makes components by class name.
 void RegisterClass(const TClassInfo& Info);
 // The registered table of class Name; nullptr when none.
-const TClassInfo* FindClassInfo(const QString& Name);
+const TClassInfo* FindClassInfo(QStringView Name);
 // The table of Object's own class, or of its nearest registered base.
 const TClassInfo* ClassInfoOf(const TObject& Object);
 

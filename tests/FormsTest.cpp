@@ -153,6 +153,8 @@ TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
          "line 3: bad value [fsBold, fsShiny] for Font.Style"},
         {"object TestForm: TTestForm\n  object L: TLabel\n    Caption.Size = 3\n  end\nend\n",
          "line 3: Caption has no parts"},
+        {"object TestForm: TTestForm\n  object L: TLabel\n    Font. Colour = 3\n  end\nend\n",
+         "line 3: TFont has no property Font.Colour"},
         {"object TestForm: TTestForm\n  object L: TLabel\n    OnClick = Missing\n  end\nend\n",
          "line 3: no handler Missing for OnClick"},
         {"object TestForm: TTestForm\n  object L: TLabel\n    OnClick = KeyHandler\n  end\nend\n",
@@ -230,6 +232,7 @@ TEST_F(FormsTest, ValuesOfEveryKindAreRead)
     ReadComponents(*Form, QStringLiteral(R"(object TestForm: TTestForm
   object Edit: TWinControl
   end
+  Caption = 'After its objects'
   object L: TLabel3D
     Left = -8
     Alignment = taCenter
@@ -238,14 +241,16 @@ TEST_F(FormsTest, ValuesOfEveryKindAreRead)
     FocusControl = Edit
     Font.Charset = RUSSIAN_CHARSET
     Font.Color = clNavy
-    Font.Height = -13
-    Font.Name = 'Arial'
+    Font. Height = -13
+    Font.
+      Name = 'Arial'
     Font.Style = [fsBold, fsUnderline]
     Style3D = 2
     Transparent = False
   end
 end
 )"));
+    EXPECT_EQ(Form->Caption(), QStringLiteral("After its objects"));
     auto* L = dynamic_cast<TLabel3D*>(Form->FindComponent(QStringLiteral("L")));
     ASSERT_NE(L, nullptr);
     EXPECT_EQ(L->Left(), -8);
