@@ -53,6 +53,23 @@ int DigitValue(QChar C, bool Hex)
 
 }  // namespace
 
+// Names equal but for case hash alike: each UTF-16 unit is folded as the
+// comparison folds it, and surrogates, which fold only within their own
+// plane, are left out.
+size_t TSameTextHash::operator()(QStringView Name) const
+{
+    size_t Hash = static_cast<size_t>(Name.size());
+    for (const QChar C : Name) {
+        // Names are nearly always ASCII, whose folding is lowering.
+        const char16_t U = C.unicode();
+        if (U < 0x80)
+            Hash = Hash * 31 + (U >= 'A' && U <= 'Z' ? U + ('a' - 'A') : U);
+        else if (!C.isSurrogate())
+            Hash = Hash * 31 + C.toCaseFolded().unicode();
+    }
+    return Hash;
+}
+
 int32_t StrToInt(const QString& S)
 {
     const int N = S.size();

@@ -26,6 +26,15 @@ inline bool SameText(QStringView A, QStringView B)
     return A.size() == B.size() && (A == B || A.compare(B, Qt::CaseInsensitive) == 0);
 }
 
+// A hash and an equality that agree with SameText, for maps keyed by names
+// in any letter case without folding a copy of the name at each lookup.
+struct TSameTextHash {
+    size_t operator()(QStringView Name) const;
+};
+struct TSameTextEqual {
+    bool operator()(QStringView A, QStringView B) const { return SameText(A, B); }
+};
+
 class TObject;
 // An event with nothing to say but who sent it.
 using TNotifyEvent = std::function<void(TObject* Sender)>;

@@ -167,11 +167,11 @@ void TForm::KeepOnScreen()
     SetBounds(X, Y, Width(), Height());
 }
 
-void TForm::PublishHandler(const QString& Name, std::any Handler) { FHandlers[Name.toLower()] = std::move(Handler); }
+void TForm::PublishHandler(const QString& Name, std::any Handler) { FHandlers[Name] = std::move(Handler); }
 
 const std::any* TForm::FindHandler(const QString& Name) const
 {
-    const auto It = FHandlers.find(Name.toLower());
+    const auto It = FHandlers.find(Name);
     return It == FHandlers.end() ? nullptr : &It->second;
 }
 

@@ -8,7 +8,7 @@
 #include "FormWriter.h"
 
 #include <any>
-#include <map>
+#include <unordered_map>
 
 namespace lp {
 
@@ -104,7 +104,8 @@ private:
 
     TPosition FPosition = poDesigned;
     TNotifyEvent FOnCreate;
-    std::map<QString, std::any> FHandlers;
+    // By name in any letter case.
+    std::unordered_map<QString, std::any, TSameTextHash, TSameTextEqual> FHandlers;
 };
 
 // Registers TForm's table with the class registry.

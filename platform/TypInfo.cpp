@@ -13,37 +13,9 @@ std::optional<int> TEnumInfo::Ordinal(QStringView Ident) const
     return std::nullopt;
 }
 
-namespace {
-
-// Case-insensitive keys without folding a copy of the name at each lookup.
-// Equal names (as compared below) hash alike: each UTF-16 unit is folded as
-// the comparison folds it, and surrogates, which fold only within their own
-// plane, are left out.
-struct TFoldedHash {
-    size_t operator()(QStringView Name) const
-    {
-        size_t Hash = static_cast<size_t>(Name.size());
-        for (const QChar C : Name) {
-            // Names are nearly always ASCII, whose folding is lowering.
-            const char16_t U = C.unicode();
-            if (U < 0x80)
-                Hash = Hash * 31 + (U >= 'A' && U <= 'Z' ? U + ('a' - 'A') : U);
-            else if (!C.isSurrogate())
-                Hash = Hash * 31 + C.toCaseFolded().unicode();
-        }
-        return Hash;
-    }
-};
-
-struct TFoldedEqual {
-    bool operator()(QStringView A, QStringView B) const { return SameText(A, B); }
-};
-
-}  // namespace
-
 // Keyed by views of the names in the tables, which outlive the index.
 struct TClassInfo::TNameIndex::TNames {
-    std::unordered_map<QStringView, const TPropInfo*, TFoldedHash, TFoldedEqual> Props;
+    std::unordered_map<QStringView, const TPropInfo*, TSameTextHash, TSameTextEqual> Props;
 };
 
 const TPropInfo* TClassInfo::TNameIndex::Find(const TClassInfo& Info, QStringView PropName) const
@@ -87,9 +59,9 @@ namespace {
 // Keyed case-insensitively without lowering a copy of the name: reading a
 // form looks up the class of every component at each of its properties. The
 // keys view the names of the registered tables, which live as long.
-std::unordered_map<QStringView, const TClassInfo*, TFoldedHash, TFoldedEqual>& Registry()
+std::unordered_map<QStringView, const TClassInfo*, TSameTextHash, TSameTextEqual>& Registry()
 {
-    static std::unordered_map<QStringView, const TClassInfo*, TFoldedHash, TFoldedEqual> Classes;
+    static std::unordered_map<QStringView, const TClassInfo*, TSameTextHash, TSameTextEqual> Classes;
     return Classes;
 }
 }  // namespace
