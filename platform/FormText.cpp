@@ -16,6 +16,9 @@ public:
 
     TFormText ReadRoot()
     {
+        // Every property has its "=": room for all of them at once, as
+        // growing the list would move every property read so far each time.
+        FResult.FProps.reserve(static_cast<size_t>(FText.count(QLatin1Char('='))));
         // Editors that save UTF-8 with a byte-order mark leave it as the
         // first character.
         if (Peek() == QChar(0xFEFF))
