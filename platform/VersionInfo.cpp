@@ -146,24 +146,25 @@ public:
     {
         if (Size > Window / 2)
             return FFile.seek(qint64(Offset)) && FFile.read(static_cast<char*>(Data), qint64(Size)) == qint64(Size);
-        if (Offset < FStart || Offset - FStart + Size > FWindow.size()) {
+        if (Offset < FStart || Offset - FStart + Size > FHeld) {
             // Aligned, so that names just before the headers share a window.
             FStart = Offset - Offset % (Window / 2);
-            FWindow.resize(Window);
             const qint64 Got = FFile.seek(qint64(FStart)) ? FFile.read(FWindow.data(), Window) : -1;
-            FWindow.resize(std::max<qint64>(Got, 0));
-            if (Offset - FStart + Size > FWindow.size())
+            FHeld = uint64_t(std::max<qint64>(Got, 0));
+            if (Offset - FStart + Size > FHeld)
                 return false;
         }
-        std::memcpy(Data, FWindow.data() + (Offset - FStart), Size);
+        std::memcpy(Data, FWindow.constData() + (Offset - FStart), Size);
         return true;
     }
 
 private:
-    static constexpr qint64 Window = 64 * 1024;
+    // The section headers and their names take a few kilobytes.
+    static constexpr qint64 Window = 16 * 1024;
     QFile& FFile;
     uint64_t FStart = 0;
-    std::vector<char> FWindow;
+    uint64_t FHeld = 0;
+    QByteArray FWindow{Window, Qt::Uninitialized};
 };
 
 // Only regular files: opening a FIFO or a device could block or never end.
