@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -36,28 +37,56 @@ Qt::CursorShape CursorShape(TCursor Cursor)
 
 namespace {
 
-// What a control hears from its widget, through one event filter the widget
-// owns: a move or resize from outside the control (its bounds follow), the
-// first polish before showing, and the context requests that reach the
-// widget. Those are a right click, the context-menu key, and Shift+F10, which
-// Qt leaves to the program; one the control leaves is left to the widget, and
-// from there to its parent.
+// Which control each control's widget belongs to. Never destroyed: a control
+// may outlive the statics of this file at exit.
+QHash<const QWidget*, TControl*>& WidgetControls()
+{
+    static auto* Controls = new QHash<const QWidget*, TControl*>;
+    return *Controls;
+}
+
+// What a control hears from its widget, through one event filter that every
+// control's widget shares: a move or resize from outside the control (its
+// bounds follow), the first polish before showing, and the context requests
+// that reach the widget. Those are a right click, the context-menu key, and
+// Shift+F10, which Qt leaves to the program; one the control leaves is left to
+// the widget, and from there to its parent. Shared, as an object of its own
+// for every widget cost more to make, to add to the widget and to free than
+// all the events it filtered.
 class TWidgetEvents : public QObject {
 public:
-    TWidgetEvents(TControl* Control, QObject* Parent) : QObject(Parent), FControl(Control) {}
+    static TWidgetEvents* Shared()
+    {
+        // Never destroyed either, for the same reason.
+        static auto* Filter = new TWidgetEvents;
+        return Filter;
+    }
 
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        auto* Widget = static_cast<QWidget*>(Watched);
         switch (Event->type()) {
         case QEvent::Polish:
-            FControl->WidgetPolished();
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::KeyPress:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        auto* Widget = static_cast<QWidget*>(Watched);
+        TControl* Control = ControlOf(Widget);
+        if (!Control)
+            return false;
+        switch (Event->type()) {
+        case QEvent::Polish:
+            Control->WidgetPolished();
             return false;
         case QEvent::Resize:
         case QEvent::Move:
             // A window's position is its frame's, as the control keeps it.
-            FControl->WidgetGeometryChanged(Widget->isWindow() ? QRect(Widget->pos(), Widget->size())
-                                                               : Widget->geometry());
+            Control->WidgetGeometryChanged(Widget->isWindow() ? QRect(Widget->pos(), Widget->size())
+                                                              : Widget->geometry());
             return false;
         case QEvent::KeyPress: {
             const auto* Key = static_cast<const QKeyEvent*>(Event);
@@ -68,23 +97,21 @@ public:
             QApplication::sendEvent(Widget, &Request);
             return true;
         }
-        case QEvent::ContextMenu: {
+        default: {
             const auto* Request = static_cast<const QContextMenuEvent*>(Event);
             const bool FromMouse = Request->reason() == QContextMenuEvent::Mouse;
             const TPoint At = FromMouse ? TPoint{Request->x(), Request->y()} : TPoint{-1, -1};
-            if (!FControl->ContextMenuRequest(At, FromMouse ? Request->globalPos() : KeyboardPlace(Widget)))
+            if (!Control->ContextMenuRequest(At, FromMouse ? Request->globalPos() : KeyboardPlace(Widget)))
                 return false;
             Event->accept();
             return true;
         }
-        default:
-            return false;
         }
     }
 
-    TControl* Control() const { return FControl; }
-
 private:
+    TWidgetEvents() = default;
+
     // The keyboard's menu shows at the focused control, or at this one when
     // the focus is elsewhere.
     static QPoint KeyboardPlace(const QWidget* Widget)
@@ -93,8 +120,6 @@ private:
         const QWidget* At = Focus && (Focus == Widget || Widget->isAncestorOf(Focus)) ? Focus : Widget;
         return At->mapToGlobal(QPoint(0, 0));
     }
-
-    TControl* FControl;
 };
 
 }  // namespace
@@ -142,16 +167,33 @@ TControl::~TControl()
     Drag::ControlGoing(this);
     if (FParent)
         FParent->RemoveControl(this);
+    ForgetHandle();
     delete FHandle.data();
 }
 
 void TControl::SetHandle(QWidget* Widget)
 {
+    ForgetHandle();
     FHandle = Widget;
+    FHandleKey = Widget;
     if (!Widget)
         return;
-    Widget->installEventFilter(new TWidgetEvents(this, Widget));
+    WidgetControls().insert(Widget, this);
+    Widget->installEventFilter(TWidgetEvents::Shared());
     ApplyGeometry();
+}
+
+void TControl::ForgetHandle()
+{
+    if (!FHandleKey)
+        return;
+    QHash<const QWidget*, TControl*>& Controls = WidgetControls();
+    const auto It = Controls.constFind(FHandleKey);
+    if (It != Controls.constEnd() && It.value() == this)
+        Controls.erase(It);
+    if (FHandle)
+        FHandle->removeEventFilter(TWidgetEvents::Shared());
+    FHandleKey = nullptr;
 }
 
 void TControl::ApplyGeometry()
@@ -814,11 +856,10 @@ void TWinControl::ApplyStyle()
 
 TControl* ControlOf(const QWidget* Widget)
 {
-    // Every control's widget carries the event filter SetHandle gave it.
-    for (const QObject* Child : Widget->children())
-        if (const auto* Events = dynamic_cast<const TWidgetEvents*>(Child))
-            return Events->Control();
-    return nullptr;
+    // An entry a widget left behind may name a control whose widget is gone,
+    // and a new widget may have been made where it was.
+    TControl* Control = WidgetControls().value(Widget);
+    return Control && Control->Handle() == Widget ? Control : nullptr;
 }
 
 }  // namespace lp

@@ -471,6 +471,8 @@ protected:
 private:
     friend class TWinControl;
     void SetParentField(TWinControl* AParent) { FParent = AParent; }
+    // Drops what ties the control to its widget, before it lets it go.
+    void ForgetHandle();
     void FontAttributeChanged();
     void ApplyGeometry();
     void SetPreferredSize(QSize Size);
@@ -523,6 +525,9 @@ private:
     TEndDragEvent FOnEndDock;
     TPopupMenu* FPopupMenu = nullptr;
     QPointer<QWidget> FHandle;
+    // The widget's address as the control was given it, which still finds
+    // the control's entry among the widgets' controls once the widget is gone.
+    const QWidget* FHandleKey = nullptr;
 };
 
 // A control that holds child controls: it keeps them, aligns them and takes

@@ -211,8 +211,14 @@ TEST(HostedOwnership, AQtParentThatGoesBeforeTheParentControl)
     ASSERT_EQ(Panel->ControlCount(), 1);
 
     // The panel's widget takes the label's widget, and so the label, along.
+    const QWidget* Gone = Panel->Handle();
+    ASSERT_EQ(ControlOf(Gone), Panel);
     delete Panel->Handle();
     EXPECT_TRUE(Deleted);
     EXPECT_EQ(Panel->ControlCount(), 0);
+    // Only the address is looked up: a widget made there later is no
+    // control's until one takes it, even after the panel itself goes.
+    EXPECT_EQ(ControlOf(Gone), nullptr);
     delete Panel;
+    EXPECT_EQ(ControlOf(Gone), nullptr);
 }
