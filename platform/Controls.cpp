@@ -444,36 +444,42 @@ void TControl::ShowHintChanged()
         FHandle->setToolTip(FShowHint ? FHint : QString());
 }
 
+const TControlEvents& TControl::Events() const
+{
+    static const TControlEvents None;
+    return FEvents ? *FEvents : None;
+}
+
 void TControl::SetOnMouseMove(TMouseMoveEvent Handler)
 {
-    FOnMouseMove = std::move(Handler);
+    SetEvent(&TControlEvents::OnMouseMove, std::move(Handler));
     // Moves with no button held cost an event each: asked for only when heard.
     if (FHandle)
-        FHandle->setMouseTracking(static_cast<bool>(FOnMouseMove));
+        FHandle->setMouseTracking(static_cast<bool>(Events().OnMouseMove));
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (FOnMouseDown)
-        FOnMouseDown(this, Button, Shift, X, Y);
+    if (Events().OnMouseDown)
+        Events().OnMouseDown(this, Button, Shift, X, Y);
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (FOnMouseUp)
-        FOnMouseUp(this, Button, Shift, X, Y);
+    if (Events().OnMouseUp)
+        Events().OnMouseUp(this, Button, Shift, X, Y);
 }
 
 void TControl::MouseMove(TShiftState Shift, int X, int Y)
 {
-    if (FOnMouseMove)
-        FOnMouseMove(this, Shift, X, Y);
+    if (Events().OnMouseMove)
+        Events().OnMouseMove(this, Shift, X, Y);
 }
 
 void TControl::ContextPopup(TPoint MousePos, bool& Handled)
 {
-    if (FOnContextPopup)
-        FOnContextPopup(this, MousePos, Handled);
+    if (Events().OnContextPopup)
+        Events().OnContextPopup(this, MousePos, Handled);
 }
 
 void TControl::SetPopupMenu(TPopupMenu* Value)
@@ -556,14 +562,14 @@ void TControl::Repaint()
 
 void TControl::Click()
 {
-    if (FOnClick)
-        FOnClick(this);
+    if (Events().OnClick)
+        Events().OnClick(this);
 }
 
 void TControl::DblClick()
 {
-    if (FOnDblClick)
-        FOnDblClick(this);
+    if (Events().OnDblClick)
+        Events().OnDblClick(this);
 }
 
 void TControl::Loaded() { TComponent::Loaded(); }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace lp {
@@ -114,6 +115,22 @@ using TExceptionHandler = std::function<void(const std::exception& Error)>;
 void SetExceptionHandler(TExceptionHandler Handler);
 // Shows Error as the message loop does: EAbort shows nothing.
 void HandleException(const std::exception& Error);
+
+// The handlers of a control's events.
+struct TControlEvents {
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TContextPopupEvent OnContextPopup;
+    TStartDragEvent OnStartDrag;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDock;
+    TEndDragEvent OnEndDock;
+};
 
 // A visible element of a form: bounds, alignment, colour, font, caption,
 // cursor, hints and mouse events, shown through a Qt widget.
@@ -284,13 +301,13 @@ public:
     // Fired by Click: the left button pressed and released inside the
     // control (not the release that ends a double click), or whatever a
     // derived class counts as a click.
-    const TNotifyEvent& OnClick() const { return FOnClick; }
-    void SetOnClick(TNotifyEvent Handler) { FOnClick = std::move(Handler); }
+    const TNotifyEvent& OnClick() const { return Events().OnClick; }
+    void SetOnClick(TNotifyEvent Handler) { SetEvent(&TControlEvents::OnClick, std::move(Handler)); }
     //@}
     //@{
     // Fired by DblClick on the second press of a double click.
-    const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
-    void SetOnDblClick(TNotifyEvent Handler) { FOnDblClick = std::move(Handler); }
+    const TNotifyEvent& OnDblClick() const { return Events().OnDblClick; }
+    void SetOnDblClick(TNotifyEvent Handler) { SetEvent(&TControlEvents::OnDblClick, std::move(Handler)); }
     //@}
     // Runs OnClick; derived classes add what a click does.
     virtual void Click();
@@ -302,18 +319,18 @@ public:
     // ssDouble. After a press the control keeps the mouse: moves and the
     // release come to it even outside it. Moves without a button held come
     // only while an OnMouseMove handler is set.
-    const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
+    const TMouseEvent& OnMouseDown() const { return Events().OnMouseDown; }
     // An empty Handler clears it.
-    void SetOnMouseDown(TMouseEvent Handler) { FOnMouseDown = std::move(Handler); }
+    void SetOnMouseDown(TMouseEvent Handler) { SetEvent(&TControlEvents::OnMouseDown, std::move(Handler)); }
     //@{
     // The release of a button pressed over the control, after the click.
-    const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
-    void SetOnMouseUp(TMouseEvent Handler) { FOnMouseUp = std::move(Handler); }
+    const TMouseEvent& OnMouseUp() const { return Events().OnMouseUp; }
+    void SetOnMouseUp(TMouseEvent Handler) { SetEvent(&TControlEvents::OnMouseUp, std::move(Handler)); }
     //@}
     //@{
     // The mouse moved over the control, or anywhere while a button pressed on
     // it is held.
-    const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
+    const TMouseMoveEvent& OnMouseMove() const { return Events().OnMouseMove; }
     void SetOnMouseMove(TMouseMoveEvent Handler);
     //@}
     // Runs OnMouseDown; X and Y in client coordinates.
@@ -326,9 +343,9 @@ public:
     // A context menu was asked for over the control (a right click, the
     // context-menu key): OnContextPopup first; what it leaves unhandled goes
     // on to the parent.
-    const TContextPopupEvent& OnContextPopup() const { return FOnContextPopup; }
+    const TContextPopupEvent& OnContextPopup() const { return Events().OnContextPopup; }
     // An empty Handler clears it.
-    void SetOnContextPopup(TContextPopupEvent Handler) { FOnContextPopup = std::move(Handler); }
+    void SetOnContextPopup(TContextPopupEvent Handler) { SetEvent(&TControlEvents::OnContextPopup, std::move(Handler)); }
     // Runs OnContextPopup; MousePos is in client coordinates.
     virtual void ContextPopup(TPoint MousePos, bool& Handled);
     //@{
@@ -372,36 +389,36 @@ public:
     bool Dragging() const;
     //@{
     // The drag began (DoStartDrag).
-    const TStartDragEvent& OnStartDrag() const { return FOnStartDrag; }
-    void SetOnStartDrag(TStartDragEvent Handler) { FOnStartDrag = std::move(Handler); }
+    const TStartDragEvent& OnStartDrag() const { return Events().OnStartDrag; }
+    void SetOnStartDrag(TStartDragEvent Handler) { SetEvent(&TControlEvents::OnStartDrag, std::move(Handler)); }
     //@}
     //@{
     // A drag is over the control (DragOver); without a handler the control
     // refuses every drag.
-    const TDragOverEvent& OnDragOver() const { return FOnDragOver; }
-    void SetOnDragOver(TDragOverEvent Handler) { FOnDragOver = std::move(Handler); }
+    const TDragOverEvent& OnDragOver() const { return Events().OnDragOver; }
+    void SetOnDragOver(TDragOverEvent Handler) { SetEvent(&TControlEvents::OnDragOver, std::move(Handler)); }
     //@}
     //@{
     // A drag the control accepted was dropped on it (DragDrop).
-    const TDragDropEvent& OnDragDrop() const { return FOnDragDrop; }
-    void SetOnDragDrop(TDragDropEvent Handler) { FOnDragDrop = std::move(Handler); }
+    const TDragDropEvent& OnDragDrop() const { return Events().OnDragDrop; }
+    void SetOnDragDrop(TDragDropEvent Handler) { SetEvent(&TControlEvents::OnDragDrop, std::move(Handler)); }
     //@}
     //@{
     // The control's drag is over (DoEndDrag).
-    const TEndDragEvent& OnEndDrag() const { return FOnEndDrag; }
-    void SetOnEndDrag(TEndDragEvent Handler) { FOnEndDrag = std::move(Handler); }
+    const TEndDragEvent& OnEndDrag() const { return Events().OnEndDrag; }
+    void SetOnEndDrag(TEndDragEvent Handler) { SetEvent(&TControlEvents::OnEndDrag, std::move(Handler)); }
     //@}
     //@{
     // A dock drag of the control began (DoStartDock).
-    const TStartDragEvent& OnStartDock() const { return FOnStartDock; }
-    void SetOnStartDock(TStartDragEvent Handler) { FOnStartDock = std::move(Handler); }
+    const TStartDragEvent& OnStartDock() const { return Events().OnStartDock; }
+    void SetOnStartDock(TStartDragEvent Handler) { SetEvent(&TControlEvents::OnStartDock, std::move(Handler)); }
     //@}
     //@{
     // A dock drag of the control is over (DoEndDock): Target nullptr, X and Y
     // the screen point it was released at, where the control now floats;
     // 0, 0 when cancelled.
-    const TEndDragEvent& OnEndDock() const { return FOnEndDock; }
-    void SetOnEndDock(TEndDragEvent Handler) { FOnEndDock = std::move(Handler); }
+    const TEndDragEvent& OnEndDock() const { return Events().OnEndDock; }
+    void SetOnEndDock(TEndDragEvent Handler) { SetEvent(&TControlEvents::OnEndDock, std::move(Handler)); }
     //@}
     // Runs OnStartDrag.
     virtual void DoStartDrag(TDragObject*& DragObject);
@@ -473,6 +490,17 @@ private:
     void SetParentField(TWinControl* AParent) { FParent = AParent; }
     // Drops what ties the control to its widget, before it lets it go.
     void ForgetHandle();
+    // The handlers, none set when there are none.
+    const TControlEvents& Events() const;
+    template <class E>
+    void SetEvent(E TControlEvents::*Event, E Handler)
+    {
+        if (!FEvents && !Handler)
+            return;
+        if (!FEvents)
+            FEvents = std::make_unique<TControlEvents>();
+        (*FEvents).*Event = std::move(Handler);
+    }
     void FontAttributeChanged();
     void ApplyGeometry();
     void SetPreferredSize(QSize Size);
@@ -508,22 +536,14 @@ private:
     QString FHint;
     bool FShowHint = false;
     bool FParentShowHint = true;
-    TNotifyEvent FOnClick;
-    TNotifyEvent FOnDblClick;
-    TMouseEvent FOnMouseDown;
-    TMouseEvent FOnMouseUp;
-    TMouseMoveEvent FOnMouseMove;
-    TContextPopupEvent FOnContextPopup;
     TCursor FDragCursor = crDrag;
     TDragKind FDragKind = dkDrag;
     TDragMode FDragMode = dmManual;
-    TStartDragEvent FOnStartDrag;
-    TDragOverEvent FOnDragOver;
-    TDragDropEvent FOnDragDrop;
-    TEndDragEvent FOnEndDrag;
-    TStartDragEvent FOnStartDock;
-    TEndDragEvent FOnEndDock;
     TPopupMenu* FPopupMenu = nullptr;
+    // Made at the first handler set: most controls have none, and without
+    // room for them a control stays below the size the allocator hands out
+    // slowest.
+    std::unique_ptr<TControlEvents> FEvents;
     QPointer<QWidget> FHandle;
     // The widget's address as the control was given it, which still finds
     // the control's entry among the widgets' controls once the widget is gone.

@@ -437,39 +437,39 @@ bool TControl::Dragging() const { return Drag::Dragging(this); }
 
 void TControl::DoStartDrag(TDragObject*& DragObject)
 {
-    if (FOnStartDrag)
-        FOnStartDrag(this, DragObject);
+    if (Events().OnStartDrag)
+        Events().OnStartDrag(this, DragObject);
 }
 
 void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept)
 {
-    Accept = static_cast<bool>(FOnDragOver);
-    if (FOnDragOver)
-        FOnDragOver(this, Source, X, Y, State, Accept);
+    Accept = static_cast<bool>(Events().OnDragOver);
+    if (Events().OnDragOver)
+        Events().OnDragOver(this, Source, X, Y, State, Accept);
 }
 
 void TControl::DragDrop(TObject* Source, int X, int Y)
 {
-    if (FOnDragDrop)
-        FOnDragDrop(this, Source, X, Y);
+    if (Events().OnDragDrop)
+        Events().OnDragDrop(this, Source, X, Y);
 }
 
 void TControl::DoEndDrag(TObject* Target, int X, int Y)
 {
-    if (FOnEndDrag)
-        FOnEndDrag(this, Target, X, Y);
+    if (Events().OnEndDrag)
+        Events().OnEndDrag(this, Target, X, Y);
 }
 
 void TControl::DoStartDock(TDragObject*& DragObject)
 {
-    if (FOnStartDock)
-        FOnStartDock(this, DragObject);
+    if (Events().OnStartDock)
+        Events().OnStartDock(this, DragObject);
 }
 
 void TControl::DoEndDock(TObject* Target, int X, int Y)
 {
-    if (FOnEndDock)
-        FOnEndDock(this, Target, X, Y);
+    if (Events().OnEndDock)
+        Events().OnEndDock(this, Target, X, Y);
 }
 
 // ---------------------------------------------------------------- published
