@@ -119,10 +119,36 @@ void TFont::Changed()
         FOnChange(this);
 }
 
+namespace {
+
+// The last font made, by what it was made from. The controls of a form mostly
+// have one font: each shares the one made, instead of building a copy of its
+// own that every comparison of two fonts would then go through.
+struct TMadeFont {
+    QString Name;
+    TFontStyles Style = 0;
+    int Height = 0;
+    QFont Font;
+};
+
+// Never destroyed: a font outliving the application cannot be freed safely.
+std::optional<TMadeFont>& LastMade()
+{
+    static auto* Last = new std::optional<TMadeFont>;
+    return *Last;
+}
+
+}  // namespace
+
 const QFont& TFont::Handle() const
 {
     if (FHandle)
         return *FHandle;
+    std::optional<TMadeFont>& Last = LastMade();
+    if (Last && Last->Style == FStyle && Last->Height == FHeight && Last->Name == FName) {
+        FHandle = Last->Font;
+        return *FHandle;
+    }
     QFont F;
     F.setFamilies({ResolveFontFamily(FName)});
     F.setBold((FStyle & fsBold) != 0);
@@ -149,6 +175,7 @@ const QFont& TFont::Handle() const
     } else {
         F.setPixelSize(13);
     }
+    Last = TMadeFont{FName, FStyle, FHeight, F};
     FHandle = F;
     return *FHandle;
 }
