@@ -243,12 +243,17 @@ const TLabelControl* CaptionLabel(const TWinControl& Control, const std::vector<
 
 void TForm::NameControlsByLabels()
 {
+    // The form's components are nearly all its controls: room for them at
+    // once, rather than growing each list through every size.
     std::vector<TControl*> All;
+    All.reserve(static_cast<size_t>(ComponentCount()));
     CollectControls(*this, All);
     // Sorted out once: casting every control again for each labelled one
     // made this a good part of a form's start.
     std::vector<const TLabelControl*> Labels;
     std::vector<TWinControl*> Windowed;
+    Labels.reserve(All.size());
+    Windowed.reserve(All.size());
     for (TControl* C : All) {
         if (const auto* L = dynamic_cast<const TLabelControl*>(C))
             Labels.push_back(L);
