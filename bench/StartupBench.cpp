@@ -432,10 +432,17 @@ int main(int argc, char** argv)
     // figures are those of a window made again.
     StartDemoWindow();
     StartPlainQtWindow(PeerFonts());
-    Fixed(benchmark::RegisterBenchmark("DemoWindow", DemoWindow))->Unit(benchmark::kMillisecond);
-    Fixed(benchmark::RegisterBenchmark("PlainQtWindow", PlainQtWindow))->Unit(benchmark::kMillisecond);
+    // The CPU time of every thread of the process: Qt's raster engine hands
+    // large fills (a page's face, a group's frame) to its thread pool, on
+    // both sides, and the main thread's time alone would leave those out,
+    // more of them on the peer's side than on the demo's.
+    Fixed(benchmark::RegisterBenchmark("DemoWindow", DemoWindow))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+    Fixed(benchmark::RegisterBenchmark("PlainQtWindow", PlainQtWindow))
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
     // Counting instructions under valgrind wants the timed part alone.
     const bool Counting = qEnvironmentVariableIsSet("LABELPACK_BENCH_ITERATIONS");
-    return RunWithRatios({{"Demo window / plain Qt window start-up", "DemoWindow", "PlainQtWindow", 1.2}},
+    return RunWithRatios({{"Demo window / plain Qt window start-up", "DemoWindow/process_time",
+                           "PlainQtWindow/process_time", 1.2}},
                          Counting ? std::function<void()>() : PrintPeakResidentRatio);
 }
