@@ -1,7 +1,8 @@
 #include "TypInfo.h"
 
+#include <QHash>
+
 #include <algorithm>
-#include <unordered_map>
 
 namespace lp {
 
@@ -13,9 +14,23 @@ std::optional<int> TEnumInfo::Ordinal(QStringView Ident) const
     return std::nullopt;
 }
 
-// Keyed by views of the names in the tables, which outlive the index.
+namespace {
+
+// A name as a key that matches in any letter case. The keys view the names in
+// the tables, which outlive the maps.
+struct TFoldedName {
+    QStringView Name;
+};
+bool operator==(TFoldedName A, TFoldedName B) { return SameText(A.Name, B.Name); }
+size_t qHash(TFoldedName Key, size_t Seed) { return TSameTextHash()(Key.Name) ^ Seed; }
+
+}  // namespace
+
+// QHash, which keeps its entries together: a form's start looks up each of
+// its properties here, and a table of a node per name cost a cache miss at
+// every step of a lookup.
 struct TClassInfo::TNameIndex::TNames {
-    std::unordered_map<QStringView, const TPropInfo*, TSameTextHash, TSameTextEqual> Props;
+    QHash<TFoldedName, const TPropInfo*> Props;
 };
 
 const TPropInfo* TClassInfo::TNameIndex::Find(const TClassInfo& Info, QStringView PropName) const
@@ -26,11 +41,11 @@ const TPropInfo* TClassInfo::TNameIndex::Find(const TClassInfo& Info, QStringVie
         auto Names = std::make_shared<TNames>();
         for (const TClassInfo* C = &Info; C; C = C->Parent)
             for (const TPropInfo& P : C->Props)
-                Names->Props.emplace(P.Name, &P);  // the nearest class's stays
+                if (!Names->Props.contains(TFoldedName{P.Name}))  // the nearest class's stays
+                    Names->Props.insert(TFoldedName{P.Name}, &P);
         FNames = std::move(Names);
     }
-    const auto It = FNames->Props.find(PropName);
-    return It == FNames->Props.end() ? nullptr : It->second;
+    return FNames->Props.value(TFoldedName{PropName}, nullptr);
 }
 
 const TPropInfo* TClassInfo::Find(QStringView PropName) const { return Index.Find(*this, PropName); }
@@ -57,11 +72,11 @@ std::vector<const TPropInfo*> TClassInfo::All() const
 
 namespace {
 // Keyed case-insensitively without lowering a copy of the name: reading a
-// form looks up the class of every component at each of its properties. The
-// keys view the names of the registered tables, which live as long.
-std::unordered_map<QStringView, const TClassInfo*, TSameTextHash, TSameTextEqual>& Registry()
+// form looks up the class of every component. The keys view the names of the
+// registered tables, which live as long.
+QHash<TFoldedName, const TClassInfo*>& Registry()
 {
-    static std::unordered_map<QStringView, const TClassInfo*, TSameTextHash, TSameTextEqual> Classes;
+    static QHash<TFoldedName, const TClassInfo*> Classes;
     return Classes;
 }
 }  // namespace
@@ -70,15 +85,11 @@ void RegisterClass(const TClassInfo& Info)
 {
     // The key views the name in the table: a table registered again under
     // its name replaces the earlier one, key and all.
-    Registry().erase(Info.Name);
-    Registry().emplace(Info.Name, &Info);
+    Registry().remove(TFoldedName{Info.Name});
+    Registry().insert(TFoldedName{Info.Name}, &Info);
 }
 
-const TClassInfo* FindClassInfo(QStringView Name)
-{
-    const auto It = Registry().find(Name);
-    return It == Registry().end() ? nullptr : It->second;
-}
+const TClassInfo* FindClassInfo(QStringView Name) { return Registry().value(TFoldedName{Name}, nullptr); }
 
 const TClassInfo* ClassInfoOf(const TObject& Object) { return FindClassInfo(Object.ClassName()); }
 
