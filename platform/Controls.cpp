@@ -45,14 +45,10 @@ QHash<const QWidget*, TControl*>& WidgetControls()
     return *Controls;
 }
 
-// What a control hears from its widget, through one event filter that every
-// control's widget shares: a move or resize from outside the control (its
-// bounds follow), the first polish before showing, and the context requests
-// that reach the widget. Those are a right click, the context-menu key, and
-// Shift+F10, which Qt leaves to the program; one the control leaves is left to
-// the widget, and from there to its parent. Shared, as an object of its own
-// for every widget cost more to make, to add to the widget and to free than
-// all the events it filtered.
+// What a control hears from a widget of a class not the layer's own, through
+// one event filter those widgets share (see ControlWidgetEvent). Shared, as
+// an object of its own for every widget cost more to make, to add to the
+// widget and to free than all the events it filtered.
 class TWidgetEvents : public QObject {
 public:
     static TWidgetEvents* Shared()
@@ -64,65 +60,71 @@ public:
 
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        switch (Event->type()) {
-        case QEvent::Polish:
-        case QEvent::Resize:
-        case QEvent::Move:
-        case QEvent::KeyPress:
-        case QEvent::ContextMenu:
-            break;
-        default:
-            return false;
-        }
-        auto* Widget = static_cast<QWidget*>(Watched);
-        TControl* Control = ControlOf(Widget);
-        if (!Control)
-            return false;
-        switch (Event->type()) {
-        case QEvent::Polish:
-            Control->WidgetPolished();
-            return false;
-        case QEvent::Resize:
-        case QEvent::Move:
-            // A window's position is its frame's, as the control keeps it.
-            Control->WidgetGeometryChanged(Widget->isWindow() ? QRect(Widget->pos(), Widget->size())
-                                                              : Widget->geometry());
-            return false;
-        case QEvent::KeyPress: {
-            const auto* Key = static_cast<const QKeyEvent*>(Event);
-            if (Key->key() != Qt::Key_F10 || Key->modifiers() != Qt::ShiftModifier)
-                return false;
-            QContextMenuEvent Request(QContextMenuEvent::Keyboard, QPoint(), Widget->mapToGlobal(QPoint()),
-                                      Key->modifiers());
-            QApplication::sendEvent(Widget, &Request);
-            return true;
-        }
-        default: {
-            const auto* Request = static_cast<const QContextMenuEvent*>(Event);
-            const bool FromMouse = Request->reason() == QContextMenuEvent::Mouse;
-            const TPoint At = FromMouse ? TPoint{Request->x(), Request->y()} : TPoint{-1, -1};
-            if (!Control->ContextMenuRequest(At, FromMouse ? Request->globalPos() : KeyboardPlace(Widget)))
-                return false;
-            Event->accept();
-            return true;
-        }
-        }
+        return ControlWidgetEvent(static_cast<QWidget*>(Watched), Event);
     }
 
 private:
     TWidgetEvents() = default;
-
-    // The keyboard's menu shows at the focused control, or at this one when
-    // the focus is elsewhere.
-    static QPoint KeyboardPlace(const QWidget* Widget)
-    {
-        const QWidget* Focus = QApplication::focusWidget();
-        const QWidget* At = Focus && (Focus == Widget || Widget->isAncestorOf(Focus)) ? Focus : Widget;
-        return At->mapToGlobal(QPoint(0, 0));
-    }
 };
 
+// The keyboard's menu shows at the focused control, or at this one when the
+// focus is elsewhere.
+QPoint KeyboardPlace(const QWidget* Widget)
+{
+    const QWidget* Focus = QApplication::focusWidget();
+    const QWidget* At = Focus && (Focus == Widget || Widget->isAncestorOf(Focus)) ? Focus : Widget;
+    return At->mapToGlobal(QPoint(0, 0));
+}
+
 }  // namespace
+
+// The context requests are a right click, the context-menu key and
+// Shift+F10, which Qt leaves to the program; one the control leaves is left
+// to the widget, and from there to its parent.
+bool ControlWidgetEvent(QWidget* Widget, QEvent* Event)
+{
+    switch (Event->type()) {
+    case QEvent::Polish:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    TControl* Control = ControlOf(Widget);
+    if (!Control)
+        return false;
+    switch (Event->type()) {
+    case QEvent::Polish:
+        Control->WidgetPolished();
+        return false;
+    case QEvent::Resize:
+    case QEvent::Move:
+        // A window's position is its frame's, as the control keeps it.
+        Control->WidgetGeometryChanged(Widget->isWindow() ? QRect(Widget->pos(), Widget->size()) : Widget->geometry());
+        return false;
+    case QEvent::KeyPress: {
+        const auto* Key = static_cast<const QKeyEvent*>(Event);
+        if (Key->key() != Qt::Key_F10 || Key->modifiers() != Qt::ShiftModifier)
+            return false;
+        QContextMenuEvent Request(QContextMenuEvent::Keyboard, QPoint(), Widget->mapToGlobal(QPoint()),
+                                  Key->modifiers());
+        QApplication::sendEvent(Widget, &Request);
+        return true;
+    }
+    default: {
+        const auto* Request = static_cast<const QContextMenuEvent*>(Event);
+        const bool FromMouse = Request->reason() == QContextMenuEvent::Mouse;
+        const TPoint At = FromMouse ? TPoint{Request->x(), Request->y()} : TPoint{-1, -1};
+        if (!Control->ContextMenuRequest(At, FromMouse ? Request->globalPos() : KeyboardPlace(Widget)))
+            return false;
+        Event->accept();
+        return true;
+    }
+    }
+}
 
 // ------------------------------------------------------------ error display
 
@@ -179,7 +181,8 @@ void TControl::SetHandle(QWidget* Widget)
     if (!Widget)
         return;
     WidgetControls().insert(Widget, this);
-    Widget->installEventFilter(TWidgetEvents::Shared());
+    if (!dynamic_cast<TControlWidgetMark*>(Widget))
+        Widget->installEventFilter(TWidgetEvents::Shared());
     ApplyGeometry();
 }
 
@@ -578,7 +581,7 @@ void TControl::Loaded() { TComponent::Loaded(); }
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* Widget) : TControl(AOwner)
 {
-    SetHandle(Widget ? Widget : new QWidget);
+    SetHandle(Widget ? Widget : new TControlWidget<QWidget>);
 }
 
 TWinControl::~TWinControl()

@@ -715,6 +715,26 @@ private:
 TGraphicControl* HostedControl(const QObject* Widget);
 // The control, windowed or not, whose widget Widget is; nullptr when none.
 TControl* ControlOf(const QWidget* Widget);
+
+// Hands Widget's control what it hears from its widget: a move or resize from
+// outside, the first polish, and the context requests. True when the control
+// took Event, which then goes no further.
+bool ControlWidgetEvent(QWidget* Widget, QEvent* Event);
+
+// Marks a widget class that hands its control its events itself.
+class TControlWidgetMark {};
+
+// The layer's own widget classes derive from this: they hand their control
+// its events from their own event(), where any other widget gets an event
+// filter that every one of its events then passes through.
+template <class W>
+class TControlWidget : public W, public TControlWidgetMark {
+public:
+    using W::W;
+
+protected:
+    bool event(QEvent* Event) override { return ControlWidgetEvent(this, Event) || W::event(Event); }
+};
 // The Qt pointer shape of Cursor; crDefault is the arrow.
 Qt::CursorShape CursorShape(TCursor Cursor);
 

@@ -15,7 +15,7 @@ namespace lp {
 namespace {
 
 // The form's window: closing it closes the form.
-class TFormWidget : public QWidget {
+class TFormWidget : public TControlWidget<QWidget> {
 public:
     explicit TFormWidget(TForm* Form) : FForm(Form) {}
 
@@ -28,7 +28,7 @@ protected:
     bool event(QEvent* Event) override
     {
         const QEvent::Type Type = Event->type();
-        const bool Result = QWidget::event(Event);
+        const bool Result = TControlWidget<QWidget>::event(Event);
         if (FramePending && (Type == QEvent::Show || Type == QEvent::Move || Type == QEvent::Resize) &&
             frameGeometry().size() != size()) {
             FramePending = false;

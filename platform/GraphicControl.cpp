@@ -61,7 +61,7 @@ QImage* DirectSurface(QPainter& Painter, const QRect& Exposed, QRect& DeviceArea
 
 // The window-less control's stand-in: no background, paints through the
 // control's canvas and turns mouse input into the control's messages.
-class TGraphicHost : public QWidget {
+class TGraphicHost : public TControlWidget<QWidget> {
 public:
     explicit TGraphicHost(TGraphicControl* Control) : FControl(Control)
     {

@@ -14,7 +14,7 @@ using namespace StockDetail;
 
 // ----------------------------------------------------------------- check box
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new QCheckBox)
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new TControlWidget<QCheckBox>)
 {
     QObject::connect(static_cast<QCheckBox*>(Handle()), &QCheckBox::clicked, &FReceiver,
                      [this](bool On) { lp::SafeCall([this, On] { SetChecked(On); }); });
@@ -63,7 +63,7 @@ const TClassInfo& TCheckBox::ClassInfo()
 
 // -------------------------------------------------------------------- button
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton)
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new TControlWidget<QPushButton>)
 {
     QObject::connect(static_cast<QPushButton*>(Handle()), &QPushButton::clicked, &FReceiver,
                      [this] { lp::SafeCall([this] { Click(); }); });
@@ -134,7 +134,7 @@ void ApplyFont(QWidget* Widget, const TFont& Font)
 
 // Brings the icon up to date before it is drawn, so a glyph changed in place
 // through Glyph() shows too.
-class TSpeedButtonWidget : public QToolButton {
+class TSpeedButtonWidget : public TControlWidget<QToolButton> {
 public:
     TSpeedButton* Control = nullptr;
 

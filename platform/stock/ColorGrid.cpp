@@ -52,7 +52,7 @@ QColor MarkColor(TColor Cell)
 
 }  // namespace
 
-class TColorGridWidget : public QWidget {
+class TColorGridWidget : public TControlWidget<QWidget> {
 public:
     TColorGrid* Control = nullptr;
 

@@ -14,7 +14,7 @@ using namespace StockDetail;
 
 namespace {
 
-class TComboWidget : public QComboBox {};
+class TComboWidget : public TControlWidget<QComboBox> {};
 
 // The combo box as a screen reader reads it: named by the label that stands
 // for it, its text as its value, and a press that opens the list. Qt's own

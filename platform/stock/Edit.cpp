@@ -58,7 +58,7 @@ std::optional<QChar> KeyChar(const QKeyEvent& Event)
 
 // Hands every character key to the control's key-press handler first, and the
 // loss of the focus to its exit handler.
-class TEditWidget : public QLineEdit {
+class TEditWidget : public TControlWidget<QLineEdit> {
 public:
     TEdit* Control = nullptr;
 

@@ -83,7 +83,7 @@ namespace {
 
 // The page control's own widget: the frame around the page area, and the
 // keyboard focus of the page control, shown on the active tab.
-class TPageFrame : public QWidget {
+class TPageFrame : public TControlWidget<QWidget> {
 public:
     // Cleared when the page control goes.
     const TPageControl* Control = nullptr;

@@ -47,7 +47,7 @@ namespace CP = ControlProps;
 // the very same face instead of a style's slightly different panel. Not a
 // QGroupBox: Qt would make its caption the label of every control inside
 // for assistive technology, where each has a caption label of its own.
-class TClassicGroupBox : public QWidget {
+class TClassicGroupBox : public TControlWidget<QWidget> {
 public:
     // Without a title or control.
     TClassicGroupBox();
