@@ -75,7 +75,11 @@ public:
         if (Root != HKEY_LOCAL_MACHINE)
             return std::nullopt;
         if (SamePath(Path, ProcessorPath))
-            return LinuxInfo::ProcessorKey(LinuxInfo::ReadTextFile(QStringLiteral("/proc/cpuinfo")), Uname().Machine);
+            // The key takes the first processor's fields: reading stops after
+            // the first block, rather than having the kernel write one for
+            // every processor of a machine that may have hundreds.
+            return LinuxInfo::ProcessorKey(LinuxInfo::ReadTextFile(QStringLiteral("/proc/cpuinfo"), "\n\n"),
+                                           Uname().Machine);
         if (SamePath(Path, OperatingSystemPath)) {
             // Where the os-release convention says to look, in its order.
             std::optional<QString> OsRelease = LinuxInfo::ReadTextFile(QStringLiteral("/etc/os-release"));

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
 
 namespace lp {
 
@@ -94,14 +95,31 @@ const ISysServices* SetSysServices(const ISysServices* Services) { return Instal
 
 namespace LinuxInfo {
 
-std::optional<QString> ReadTextFile(const QString& Path)
+std::optional<QString> ReadTextFile(const QString& Path, const char* Until)
 {
     QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
+    // Unbuffered: read straight into the text, without a buffer of the
+    // device's own, and without growing the text by its large steps.
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray Bytes = File.readAll();
-    if (File.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const std::string_view Stop = Until ? std::string_view(Until) : std::string_view();
+    QByteArray Bytes(4096, Qt::Uninitialized);
+    qsizetype Held = 0;
+    for (;;) {
+        const qint64 Got = File.read(Bytes.data() + Held, Bytes.size() - Held);
+        if (Got < 0)
+            return std::nullopt;
+        if (Got == 0)
+            break;
+        // The stop may straddle two reads.
+        const qsizetype From = std::max<qsizetype>(0, Held - qsizetype(Stop.size()));
+        Held += Got;
+        if (!Stop.empty() && std::string_view(Bytes.constData(), size_t(Held)).find(Stop, size_t(From)) != std::string_view::npos)
+            break;
+        if (Held == Bytes.size())
+            Bytes.resize(Bytes.size() * 2);
+    }
+    Bytes.truncate(Held);
     return QString::fromUtf8(Bytes);
 }
 

@@ -61,8 +61,9 @@ const ISysServices* SetSysServices(const ISysServices* Services);
 namespace LinuxInfo {
 
 // The whole of a text file (UTF-8), also of /proc files that report a size of
-// 0; none when it cannot be read.
-std::optional<QString> ReadTextFile(const QString& Path);
+// 0; none when it cannot be read. With Until, reading stops once the text
+// read holds it (and what followed it in the same read).
+std::optional<QString> ReadTextFile(const QString& Path, const char* Until = nullptr);
 
 // The Linux memory status, as pure functions of the texts read:
 

@@ -3,7 +3,9 @@
 #include "Registry.h"
 #include "SysServices.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -351,6 +353,42 @@ TEST(SysServicesMemory, AddressSpaceIsTheArchitecturesUnlessLimitedBelowIt)
     EXPECT_GT(Architecture, 0u);
     EXPECT_EQ(AddressSpaceSize(uint64_t(1) << 30), uint64_t(1) << 30);
     EXPECT_EQ(AddressSpaceSize(UINT64_MAX), Architecture);
+}
+
+// A regular file hands a read as much as it asks for (4096 bytes at first):
+// the text grows past that, and a stop ends the reading with the read that
+// brought it, also when its two characters come in two reads.
+TEST(SysServicesFiles, ReadsWholeTextsOrStopsAfterTheReadHoldingTheStop)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const struct {
+        const char* Name;
+        qsizetype StopAt;  // where "\n\n" starts; -1: nowhere
+        const char* Until;
+        qsizetype Expected;
+    } Cases[] = {
+        {"whole", -1, nullptr, 10000},
+        {"no stop in the text", -1, "\n\n", 10000},
+        {"stop in the first read", 100, "\n\n", 4096},
+        {"stop in the second read", 5000, "\n\n", 8192},
+        {"stop across two reads", 4095, "\n\n", 8192},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QByteArray Text(10000, 'x');
+        if (C.StopAt >= 0)
+            Text.replace(C.StopAt, 2, "\n\n");
+        const QString Path = Dir.filePath(QString::fromLatin1(C.Name));
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text);
+        File.close();
+        const std::optional<QString> Read = ReadTextFile(Path, C.Until);
+        ASSERT_TRUE(Read.has_value());
+        EXPECT_EQ(*Read, QString::fromLatin1(Text.left(C.Expected)));
+    }
+    EXPECT_FALSE(ReadTextFile(Dir.filePath(QStringLiteral("missing"))).has_value());
 }
 
 // ---------------------------------------------------- this machine, for real
