@@ -846,16 +846,26 @@ void TWinControl::ApplyStyle()
         Widget->setFont(Font().Handle());
     if (FOwnFont || FOwnBackground) {
         // Only the roles set here are the widget's own; the rest it inherits.
+        // A window takes from the system's palette the roles it shows in the
+        // system's own colours: its disabled controls then look disabled, as
+        // on the desktop, and no widget of the window has a palette of its own
+        // to work out, as every one did when the window had one.
+        const QPalette System = Widget->parentWidget() ? QPalette() : QApplication::palette(Widget);
+        const bool Window = !Widget->parentWidget();
+        const auto Own = [&](QPalette::ColorRole R, const QColor& C) {
+            return !Window || C != System.color(QPalette::Active, R) || C != System.color(QPalette::Inactive, R);
+        };
         QPalette Palette;
         if (FOwnFont) {
             const QColor Text = ToQColor(Font().Color());
-            Palette.setColor(QPalette::WindowText, Text);
-            Palette.setColor(QPalette::Text, Text);
-            Palette.setColor(QPalette::ButtonText, Text);
+            for (const QPalette::ColorRole R : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                if (Own(R, Text))
+                    Palette.setColor(R, Text);
         }
-        if (FOwnBackground)
+        if (FOwnBackground && Own(Role, ToQColor(Color())))
             Palette.setColor(Role, ToQColor(Color()));
-        Widget->setPalette(Palette);
+        if (Palette.resolveMask() != 0 || Widget->testAttribute(Qt::WA_SetPalette))
+            Widget->setPalette(Palette);
     }
     // A window-coloured face is filled by the widget itself; an edit field's
     // base by the style.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -844,6 +845,47 @@ end
     Loose.Handle()->show();
     EXPECT_EQ(FromQColor(Loose.Handle()->palette().color(QPalette::Text)), clRed);
     EXPECT_EQ(Loose.Handle()->font(), Loose.Font().Handle());
+}
+
+// A window in the system's colours leaves them to the system's palette: its
+// disabled controls show the system's disabled text, as on the desktop.
+TEST(StockControlStyleTest, DisabledControlsOfAWindowInTheSystemsColoursLookDisabled)
+{
+    RegisterStockControls();
+    TForm Form(nullptr);
+    ReadComponents(Form, QStringLiteral(R"(object Form1: TForm
+  Color = clBtnFace
+  Font.Color = clWindowText
+  object On: TCheckBox
+    Width = 90
+    Caption = 'Enabled'
+  end
+  object Off: TCheckBox
+    Top = 20
+    Width = 90
+    Caption = 'Disabled'
+    Enabled = False
+  end
+end
+)"));
+    // The colours right of the box, where the caption is.
+    const auto CaptionColours = [&](const char* Name) {
+        auto* Control = dynamic_cast<TControl*>(Form.FindComponent(QString::fromLatin1(Name)));
+        const QImage Image = Control->Handle()->grab().toImage();
+        std::set<QRgb> Colours;
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 20; X < Image.width(); ++X)
+                Colours.insert(Image.pixel(X, Y) & RGB_MASK);
+        return Colours;
+    };
+    const QPalette System = QApplication::palette();
+    const QRgb Shown = System.color(QPalette::Active, QPalette::WindowText).rgb() & RGB_MASK;
+    const QRgb Greyed = System.color(QPalette::Disabled, QPalette::WindowText).rgb() & RGB_MASK;
+    ASSERT_NE(Shown, Greyed);
+    EXPECT_EQ(CaptionColours("On").count(Shown), 1u);
+    const std::set<QRgb> Off = CaptionColours("Off");
+    EXPECT_EQ(Off.count(Greyed), 1u);
+    EXPECT_EQ(Off.count(Shown), 0u);
 }
 
 // The form reader sets a reference only after it has made every component,
