@@ -436,10 +436,8 @@ int main(int argc, char** argv)
     // large fills (a page's face, a group's frame) to its thread pool, on
     // both sides, and the main thread's time alone would leave those out,
     // more of them on the peer's side than on the demo's.
-    Fixed(benchmark::RegisterBenchmark("DemoWindow", DemoWindow))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-    Fixed(benchmark::RegisterBenchmark("PlainQtWindow", PlainQtWindow))
-        ->MeasureProcessCPUTime()
-        ->Unit(benchmark::kMillisecond);
+    for (const auto& [Name, Body] : {std::pair{"DemoWindow", DemoWindow}, std::pair{"PlainQtWindow", PlainQtWindow}})
+        Fixed(benchmark::RegisterBenchmark(Name, Body))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
     // Counting instructions under valgrind wants the timed part alone.
     const bool Counting = qEnvironmentVariableIsSet("LABELPACK_BENCH_ITERATIONS");
     return RunWithRatios({{"Demo window / plain Qt window start-up", "DemoWindow/process_time",

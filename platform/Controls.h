@@ -345,7 +345,10 @@ public:
     // on to the parent.
     const TContextPopupEvent& OnContextPopup() const { return Events().OnContextPopup; }
     // An empty Handler clears it.
-    void SetOnContextPopup(TContextPopupEvent Handler) { SetEvent(&TControlEvents::OnContextPopup, std::move(Handler)); }
+    void SetOnContextPopup(TContextPopupEvent Handler)
+    {
+        SetEvent(&TControlEvents::OnContextPopup, std::move(Handler));
+    }
     // Runs OnContextPopup; MousePos is in client coordinates.
     virtual void ContextPopup(TPoint MousePos, bool& Handled);
     //@{

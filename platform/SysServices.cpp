@@ -114,7 +114,8 @@ std::optional<QString> ReadTextFile(const QString& Path, const char* Until)
         // The stop may straddle two reads.
         const qsizetype From = std::max<qsizetype>(0, Held - qsizetype(Stop.size()));
         Held += Got;
-        if (!Stop.empty() && std::string_view(Bytes.constData(), size_t(Held)).find(Stop, size_t(From)) != std::string_view::npos)
+        const std::string_view Read(Bytes.constData(), size_t(Held));
+        if (!Stop.empty() && Read.find(Stop, size_t(From)) != std::string_view::npos)
             break;
         if (Held == Bytes.size())
             Bytes.resize(Bytes.size() * 2);
