@@ -850,20 +850,20 @@ void TWinControl::ApplyStyle()
         // system's own colours: its disabled controls then look disabled, as
         // on the desktop, and no widget of the window has a palette of its own
         // to work out, as every one did when the window had one.
-        const QPalette System = Widget->parentWidget() ? QPalette() : QApplication::palette(Widget);
         const bool Window = !Widget->parentWidget();
-        const auto Own = [&](QPalette::ColorRole R, const QColor& C) {
-            return !Window || C != System.color(QPalette::Active, R) || C != System.color(QPalette::Inactive, R);
-        };
+        const QPalette System = Window ? QApplication::palette(Widget) : QPalette();
         QPalette Palette;
+        const auto SetOwn = [&](QPalette::ColorRole R, const QColor& C) {
+            if (!Window || C != System.color(QPalette::Active, R) || C != System.color(QPalette::Inactive, R))
+                Palette.setColor(R, C);
+        };
         if (FOwnFont) {
             const QColor Text = ToQColor(Font().Color());
             for (const QPalette::ColorRole R : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                if (Own(R, Text))
-                    Palette.setColor(R, Text);
+                SetOwn(R, Text);
         }
-        if (FOwnBackground && Own(Role, ToQColor(Color())))
-            Palette.setColor(Role, ToQColor(Color()));
+        if (FOwnBackground)
+            SetOwn(Role, ToQColor(Color()));
         if (Palette.resolveMask() != 0 || Widget->testAttribute(Qt::WA_SetPalette))
             Widget->setPalette(Palette);
     }

@@ -82,7 +82,6 @@ struct TFormObject {
 // read, which is to outlive this.
 class TFormText {
 public:
-    TFormText() = default;
     // The objects refer into the lists by place: a copy would have to follow.
     TFormText(const TFormText&) = delete;
     TFormText& operator=(const TFormText&) = delete;
@@ -104,6 +103,8 @@ public:
 
 private:
     friend class TFormTextParser;
+    // Only the parser makes one, and never without its top object.
+    TFormText() = default;
     // The top object last.
     std::vector<TFormObject> FObjects;
     std::vector<TFormProperty> FProps;
