@@ -1,8 +1,12 @@
 // The published tables of the control classes, and the table entries most
 // controls share, for each class to list in its own declaration order.
-#include "Controls.h"
+#include "ControlTables.h"
+
+#include "WinControl.h"
 
 #include "Menus.h"
+
+#include <array>
 
 namespace lp {
 
@@ -120,6 +124,26 @@ const TClassInfo& TWinControl::ClassInfo()
         [](TComponent* Owner) -> TComponent* { return new TWinControl(Owner); },
     };
     return Info;
+}
+
+Qt::CursorShape CursorShape(TCursor Cursor)
+{
+    struct Entry {
+        TCursor Cursor;
+        Qt::CursorShape Shape;
+    };
+    static constexpr std::array<Entry, 17> Shapes = {{
+        {crArrow, Qt::ArrowCursor}, {crCross, Qt::CrossCursor}, {crIBeam, Qt::IBeamCursor},
+        {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor}, {crSizeNWSE, Qt::SizeFDiagCursor},
+        {crSizeWE, Qt::SizeHorCursor}, {crUpArrow, Qt::UpArrowCursor}, {crHourGlass, Qt::WaitCursor},
+        {crNo, Qt::ForbiddenCursor}, {crAppStart, Qt::BusyCursor}, {crHelp, Qt::WhatsThisCursor},
+        {crHandPoint, Qt::PointingHandCursor}, {crSizeAll, Qt::SizeAllCursor}, {crDefault, Qt::ArrowCursor},
+        {crDrag, Qt::DragMoveCursor}, {crNoDrop, Qt::ForbiddenCursor},
+    }};
+    for (const Entry& E : Shapes)
+        if (E.Cursor == Cursor)
+            return E.Shape;
+    return Qt::ArrowCursor;
 }
 
 namespace ControlProps {

@@ -1,6 +1,8 @@
 #include "DragDrop.h"
 
-#include "Controls.h"
+#include "ControlEvents.h"
+#include "ControlTables.h"
+#include "WinControl.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -434,6 +436,10 @@ void TControl::BeginDrag(bool Immediate, int Threshold) { Drag::Begin(this, Imme
 void TControl::EndDrag(bool Drop) { Drag::End(this, Drop); }
 
 bool TControl::Dragging() const { return Drag::Dragging(this); }
+
+void TControl::DragMousePressed(QPoint Global) { Drag::MousePressed(this, Global); }
+
+void TControl::LeaveDrag() { Drag::ControlGoing(this); }
 
 void TControl::DoStartDrag(TDragObject*& DragObject)
 {

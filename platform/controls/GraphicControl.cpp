@@ -1,6 +1,7 @@
-#include "Controls.h"
+#include "GraphicControl.h"
 
-#include "DragDrop.h"
+#include "ControlEvents.h"
+#include "WinControl.h"
 
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -148,7 +149,7 @@ protected:
         if (Event->button() == Qt::LeftButton) {
             FPressed = true;
             if (FControl)
-                SafeCall([&] { Drag::MousePressed(FControl, Event->globalPosition().toPoint()); });
+                SafeCall([&] { FControl->DragMousePressed(Event->globalPosition().toPoint()); });
         }
         SendButton(&TControl::MouseDown, Event, 0);
     }

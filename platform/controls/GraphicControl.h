@@ -1,0 +1,63 @@
+// The windowless control: painted through a light host widget with no
+// background of its own, over whatever lies behind it.
+#pragma once
+
+#include "Canvas.h"
+#include "Control.h"
+
+namespace lp {
+
+class TGraphicHost;
+
+// A control without a window of its own: it paints through a light child
+// widget that has no background, so whatever lies behind shows through
+// wherever Paint leaves the canvas untouched.
+//
+// That widget, Handle(), also works as a plain QWidget in any Qt layout or
+// under any parent widget: its size hint and minimum size hint are
+// PreferredSize() (a layout that may shrink it below that needs a minimum
+// size set on the widget, or the Ignored size policy), and the size a layout
+// gives it becomes the control's bounds.
+//
+// The control and its widget go together. Deleting the control deletes the
+// widget. When Qt deletes the widget (with its parent widget), a control
+// without an owner is deleted with it, as a child widget would be, so such a
+// control is made with new; a control with an owner stays its owner's to
+// delete, and has no widget from then on.
+class TGraphicControl : public TControl {
+    // The class name, for when there is no object to ask ClassName().
+    LP_CLASS_NAME(TGraphicControl)
+public:
+    // AOwner deletes the control with itself; nullptr leaves it to Qt's
+    // deletion of the widget.
+    explicit TGraphicControl(TComponent* AOwner);
+    ~TGraphicControl() override;
+
+    // The canvas Paint draws on; outside a paint it has no image and only
+    // measures.
+    TCanvas& Canvas() { return FCanvas; }
+
+    // Paints the control into Target through its canvas; Target shows the
+    // part of the control whose top-left corner is Origin (the whole control
+    // when Target has its size and Origin is 0, 0), with exactly the pixels
+    // that part has in a paint of the whole. The host widget's paint event
+    // and the tests use the same path.
+    void PaintOn(QImage& Target, TPoint Origin = {});
+
+protected:
+    // Draws the control on Canvas; the default draws nothing.
+    virtual void Paint() {}
+
+private:
+    friend class TGraphicHost;
+    // Qt is deleting the host widget.
+    void HostDestroyed();
+
+    TCanvas FCanvas;
+};
+
+// The graphic control Widget shows, or nullptr when Widget is not the stand-in
+// widget of one.
+TGraphicControl* HostedControl(const QObject* Widget);
+
+}  // namespace lp
