@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // What the benchmark programs share: painting a widget or a control into an
 // image over and over, and the table of ratios against Qt peers each program
 // prints after its runs. A ratio compares two benchmarks of the same run, so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The file name label's shortening: folders given up for "..." per
 // microsecond, for one folder dropped at a time and for a whole fit against
 // the label's width in its font, and how the cost grows with the number of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Painting each of the nine labels as the demo window has them (read from its
 // description, so caption, font, size and colours are the stored ones)
 // against a QLabel showing the same text in the same font and size, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Start-up: the demo window created the way the program creates it (its
 // description read, every component made and set through its setters, the
 // handlers bound), shown and painted with its first page, then closed;

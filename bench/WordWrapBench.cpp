@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Word breaking: a caption of 500 to 8,000 words measured with word breaks
 // on a 100,000-pixel line and on a 300-pixel one, against Qt's own word wrap
 // of the same text in the same font. Linear cost shows as the same words/us

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
 # labelpack (shared) and labelpack_static (static, same file name) from the
 # objects platform/, labels/ and widgets/ compiled, their install rules, the
 # CMake package and the pkg-config file. The rest of the tree links the static

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
 # Debian packages of the whole build, made by CPack from the install
 # components (scripts/package configures with LABELPACK_DEBIAN on and the /usr
 # prefix):

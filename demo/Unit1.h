@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The demo's main window: seven pages, one per label, each with a "Demo" box
 // showing the label and a "Params" box whose controls change it.
 #pragma once

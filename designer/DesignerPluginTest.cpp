@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Loads the Designer plugin as Qt Designer does and uses the widgets it makes
 // only through the meta-object, as Designer's property editor and uic's code
 // do.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A form as Qt Designer saves it, compiled by uic and built on the widgets:
 // uic's code names the widgets' setters and enumerations, so this builds only
 // while they match what the plugin publishes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Qt Designer's view of the pack: the nine labels in one widget-box group,
 // each with its palette picture, made as the widgets of LabelWidgets.h.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A main window built with Qt layouts alone, showing three labels of the pack
 // as ordinary widgets: a gradient caption, LED digits that follow a spin box,
 // and the running date and time.

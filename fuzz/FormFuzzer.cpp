@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes, as UTF-8 form text, to the form reader with every
 // class of the platform, the label pack and the stock controls registered,
 // into a form that publishes the demo's handler names. What reads must also

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes, as the files the Linux services read, to every text
 // parser behind the system-information label.
 #include "Registry.h"

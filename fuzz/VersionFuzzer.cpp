@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the two readers behind the version label: the
 // sub-block query, taking the input as a version-information block, and the
 // ELF section search, taking it as a file (and the section it finds, if any,

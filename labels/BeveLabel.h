@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A caption with a bevel line beside it: a two-pixel groove or ridge through
 // the middle row of the control, on the side or sides of the caption that the
 // alignment leaves free, Spacing pixels away from the caption.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A label that shows the current date, time or both, kept current once a
 // second while it is active.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A label that shows a file path on one line, replacing leading folders with
 // "..." until it fits its width.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A label whose one-line caption is filled with a horizontal colour gradient
 // that spans the caption's own width, optionally over a one-colour shadow.
 #pragma once

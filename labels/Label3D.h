@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A label whose caption is drawn pressed into the surface or standing out of
 // it: two one-pixel copies, white and grey, beneath the caption.
 #pragma once

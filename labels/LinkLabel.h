@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A label that behaves as a hyperlink: under the mouse its caption takes the
 // focus colour and the cursor becomes the focus cursor; a click or a double
 // click hands its command to the shell's "Open" action.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The base of the labels of the pack that paint their caption their own way:
 // the label behaviour on a bare graphic control, re-sizing whenever the
 // caption or the font changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A label that shows one item of system information, optionally after its
 // title: a memory figure, read afresh every time the caption is built, or a
 // text about the system or the processor, gathered once at construction.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A label that shows one item of the running program's own version
 // information (company name, file version, comments ...), optionally after a
 // title from an editable list of titles. The information is read once, when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The demo program: the application object, the main window, the loop.
 #include "Unit1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The smallest form with a label's accelerator: "&Name:" stands for Edit2,
 // and Edit1 holds the keyboard first, so typing Alt+N shows whether the
 // accelerator reaches the label before the edit box takes the letter.

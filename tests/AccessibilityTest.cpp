@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // What the labels tell assistive technology through Qt's accessibility
 // interfaces: the role and the text each one shows, the link's press, names
 // that follow the shown text, and that none of it changes painting, focus or

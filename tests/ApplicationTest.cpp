@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The application object: errors that escape a handler are shown in a
 // message box titled with the program's name, EAbort is swallowed, and the
 // loop goes on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The bevel label: where the groove or ridge runs beside the caption, how the
 // control grows for a tall font, what its setters paint, and what it stores.
 #include "BeveLabel.h"

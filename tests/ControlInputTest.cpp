@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // What every control does with the pointer and with its parent's size:
 // hints shown as tooltips and following the parent's ShowHint, the mouse
 // events with their buttons, shift states, coordinates and capture, anchors

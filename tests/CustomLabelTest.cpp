@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The platform label: auto-size, change reactions, parent following and the
 // accelerator that moves the focus.
 #include "StdCtrls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The date-time label: the composed text in every form, when it is composed
 // again, clock settings shared between labels, and the timer's life.
 #include "DateTimeLabel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Dragging one label onto another with the pointer: the order and arguments
 // of every drag event, the pointer shape that says accept or refuse, the
 // threshold that keeps a small move a click, Escape, the program's own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The file name label: the shortening sequences with either separator, and
 // what the label draws in its canvas's own font.
 #include "FileNameLabel.h"

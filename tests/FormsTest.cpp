@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Form descriptions: start-up order, errors that name their line, and a
 // writer whose output reads back to the same components.
 #include "FormWriter.h"

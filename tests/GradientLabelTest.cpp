@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The gradient label and its two settings objects: the band colours and
 // where the bands fall, the caption's glyphs taking the bands over an
 // untouched background, the shadow in every direction, clipping, what each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Colours, fonts and the canvas: pixels are read back from the image the
 // canvas paints on, so every check sees what a user would see.
 #include "Graphics.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Painting at a device pixel ratio above 1: every shape puts a solid square
 // of device pixels where scale 1 puts one pixel, text is drawn with the
 // device's own pixels and never smoothed, and the host widget paints at the

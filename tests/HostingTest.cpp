@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Labels as plain widgets: a label made without a form, its widget put in a
 // Qt layout or under any parent widget. The layout asks for the size the label
 // chose, the size the layout gives becomes the label's bounds, and the label

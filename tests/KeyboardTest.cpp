@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The demo window without a mouse: the focus chain the stored tab orders
 // give, the keys of the radio groups, page control, colour grids, check
 // boxes, buttons and up-downs, the labels' accelerators from inside an edit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The 3D label: fringes, disabled looks, placement, and what its setters do.
 #include "Label3D.h"
 #include "PaintHelpers.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The labels' Qt widgets as a Qt programmer uses them: change signals, click
 // and link signals, and a Qt property for every published property a Qt
 // widget does not already stand for.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The LED label: segment polygons, lit and unlit segments by pixel, the width
 // that follows the value, and what its setters do.
 #include "Forms.h"

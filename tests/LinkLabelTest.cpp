@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The link label and the self-drawn label behaviour it stands on: auto-size,
 // what each change repaints and re-sizes, the engraved disabled look, the
 // accelerator, the hover colour and cursor, and opening the command through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The demo window as a whole, and the 3D label page driven through its real
 // controls.
 #include "Unit1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Popup menus: the Qt menu built from a form's items, the reader's errors for
 // children a menu cannot hold, the references that go with a freed menu, and
 // the right click and keys that pop a control's menu up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The focus chain of every page of the demo window as its tab orders give
 // it, for the tests that walk it with Tab and Shift+Tab.
 #pragma once

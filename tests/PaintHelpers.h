@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Paints controls into images and reads them back the way a user would see
 // them: over a known background colour.
 #pragma once

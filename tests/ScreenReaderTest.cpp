@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The demo window as a screen reader reads it through Qt's accessibility
 // interfaces: every control named by what stands for it on screen, the
 // colour grids as lists of named cells, the page control as a list of tabs,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Long runs of what a running program repeats without end: the date-time
 // label's tick, and every handler of the demo window. Each run must raise no
 // error, and after a warm-up (first glyphs, style pixmaps, locale data) the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The stock controls of the demo window, driven as a user drives them: clicks,
 // keys and drags sent to the real widgets, checked by what the widgets then
 // show and by the handlers that ran.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The system-information label through prepared registry values and system
 // answers: what its caption says for every item, when it reads again, and how
 // it takes odd values and short title lists.

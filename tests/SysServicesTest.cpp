@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The read-only registry, the Linux texts its view and the memory status are
 // built from, and one look at the real services of this machine.
 #include "Registry.h"

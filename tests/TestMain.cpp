@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // One QApplication for the whole suite, on the offscreen platform, so that
 // fonts, palettes and widgets behave as in the program without a display.
 // Qt must print no warning on any path of the labels: one that comes while a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The date-time label's patterns: how a QLocale pattern is cut into tokens,
 // how the locale's time patterns are rewritten, and the label's texts in every
 // locale Qt knows.

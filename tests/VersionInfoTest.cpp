@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Version information: the block writer against the published layout, the
 // sub-block query on sound, truncated and corrupt blocks, the source format,
 // and finding the block's section in ELF files, the real program's included.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The version label: captions before and after loading, the fall-backs to
 // the fixed part, translations, the titles list, and the form it is stored in.
 // Blocks are built here with the generator's writer and handed to the label

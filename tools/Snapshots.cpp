@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Writes a PNG of each page of the demo window, rendered offscreen, for
 // people to look at: snapshots [folder] [--scale ratio]. A ratio above 1
 // renders the window as on a high-density screen (QT_SCALE_FACTOR), so the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The base of the labels' Qt widgets: a widget that owns its label, shows it
 // filling the widget and publishes the label's properties as Qt properties,
 // which is what Qt Designer edits and what uic-generated code sets. The

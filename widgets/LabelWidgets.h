@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The nine labels of the pack as ordinary Qt widgets, each publishing its
 // label's properties as Qt properties with enumerations named as in the
 // stored forms. What Qt widgets have already stands for the rest: the

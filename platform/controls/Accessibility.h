@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // What a control tells assistive technology (screen readers, magnifiers,
 // automation): its role, the text it shows and what pressing it does. Qt asks
 // through its accessibility interfaces whenever it needs to know, so the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The control base: bounds, alignment, anchors, parent, colour and font with
 // their parent-following switches, enabled and visible state, caption, cursor,
 // hints, click, mouse, context and drag dispatch, and the control messages,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // How Qt events reach controls: the handlers a control keeps, the table from
 // widget to control, the widget classes that hand their control its events,
 // and the one way program code runs from an event (SafeCall) with the error

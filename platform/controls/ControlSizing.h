@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // How a control's size is bounded and how it follows its parent's: the size
 // constraints and the anchors.
 #pragma once

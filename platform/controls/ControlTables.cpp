@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The published tables of the control classes, and the table entries most
 // controls share, for each class to list in its own declaration order.
 #include "ControlTables.h"

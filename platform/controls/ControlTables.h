@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The property-table entries most controls publish, the names of the control
 // enumerations, colours and cursors in form texts, and the control classes'
 // registration.

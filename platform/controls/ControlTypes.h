@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The small types of the control layer: alignments, reading order, control
 // style flags, mouse buttons and shift states, the mouse and context events,
 // and cursors.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Controls: the control base, windowed and windowless controls, their event
 // plumbing and tables, and the drag between them, with everything they draw
 // with. One include for code that works with controls of every kind.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Dragging between controls within the program, and docking: the one drag
 // the program runs at a time, and the small tool window a control dropped
 // away from any dock site floats in.

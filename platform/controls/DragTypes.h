@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The types and events of a drag between controls and of docking, and the
 // drag properties each control class publishes.
 #pragma once

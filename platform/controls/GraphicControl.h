@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The windowless control: painted through a light host widget with no
 // background of its own, over whatever lies behind it.
 #pragma once

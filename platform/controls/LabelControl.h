@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The behaviour every label shares, however it paints its caption:
 // alignment, layout, word wrap, transparency, auto-size, the accessible name,
 // and an accelerator that moves the focus to a companion control. The

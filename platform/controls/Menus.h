@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Context menus: menu items in a tree under a popup menu, shown as a Qt menu.
 #pragma once
 

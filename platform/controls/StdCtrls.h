@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The platform label: the caption painting, measuring and auto-size of
 // TLabelControl as the stock label of the layer, which the label-derived
 // components of the pack build on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The windowed control: a control with a Qt widget of its own that holds
 // child controls, aligns them, and takes part in the keyboard focus chain.
 #pragma once

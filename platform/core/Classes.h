@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Component model, persistent objects, string lists and the exceptions the
 // label pack raises: the small part of a desktop class library the labels need.
 #pragma once

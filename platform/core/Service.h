@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // An operating-system service behind a small interface: the Linux
 // implementation unless a test, or a program, installed another.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Published properties: each class lists its own in one table, in declaration
 // order, chained to its base class's table. The form reader applies stored
 // values through these setters and the form writer reads them back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The application object: owns the Qt application, makes the forms, runs the
 // message loop and shows what escapes a handler.
 #pragma once

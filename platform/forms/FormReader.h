@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Builds components from a form description's text.
 #pragma once
 

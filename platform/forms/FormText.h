@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The text of a form description as a tree of objects and their stored
 // property values, before any component exists. A fault raises EReadError
 // naming the line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Forms: windows built from a text form description, with the handlers the
 // description binds its events to.
 #pragma once

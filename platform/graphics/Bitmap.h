@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Bitmaps: images of their own with a canvas, one-bit ones included.
 #pragma once
 

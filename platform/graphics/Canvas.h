@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Pens, brushes and the canvas: the drawing surface every label paints on.
 #pragma once
 

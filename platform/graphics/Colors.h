@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Colours as the stored forms hold them: RGB values and system colours.
 #pragma once
 

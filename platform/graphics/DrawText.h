@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The text-drawing call with its flags, and the accelerator marks it reads.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The font a control and a canvas draw with, and the faces it maps to here.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Points, sizes and rectangles in the layer's integer pixel coordinates.
 #pragma once
 

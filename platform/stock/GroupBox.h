@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The group boxes: a captioned frame around other controls, and the radio
 // group, one with a set of options of which one is checked.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // What the stock controls share: the helpers their units use and the
 // classic group box frame the group boxes draw.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The stock controls of the demo window, each a thin class over a Qt widget,
 // one unit per control family.
 //

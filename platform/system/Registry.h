@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // A read-only registry: the registry object the system-information label
 // reads through, over a view that answers keys and values. On Linux the view
 // answers the few keys the label reads from /proc, os-release and the account

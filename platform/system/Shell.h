@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The shell's "Open" action: hands a document, a program or a web address to
 // whatever the desktop opens it with.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The operating system's queries behind the system-information label: the
 // platform identifier, the system directories and the memory status. Linux
 // answers them by default; a test installs its own answers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The regional time patterns as the run-time library's "t" and "tt" formats
 // promise them: the short time with hours and minutes, the long time with
 // seconds, neither with a time zone, and every field one that Qt can format.

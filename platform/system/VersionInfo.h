@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The version information of an executable: a block in the VS_VERSIONINFO
 // layout (fixed part, string tables, translation list) that the build places
 // in a named ELF section of the program. The size and read queries find that

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that what the desktop
 # entry names is where desktops look for it: the icon at every size and as
 # SVG, the metainfo beside the entry, the palette pictures and, when built,

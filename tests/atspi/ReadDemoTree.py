@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
 """Reads the running demo through AT-SPI, as a screen reader does.
 
 Usage: ReadDemoTree.py PROJECT1. Runs inside a D-Bus session with DISPLAY

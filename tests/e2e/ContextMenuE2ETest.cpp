@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Context menus and hints in a real X server, driven by xdotool: a right
 // click on a label pops its menu up and a click on an entry runs the item's
 // handler; the context-menu key and Shift+F10 do the same for the focused

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The demo program in a real X server, driven by real input events.
 //
 // The test starts its own Xvfb, runs Project1 on it and moves the pointer and

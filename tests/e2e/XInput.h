@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Real input for the end-to-end tests: xdotool run with an argument vector,
 // and waiting for what the input should bring while the event loop runs.
 #pragma once

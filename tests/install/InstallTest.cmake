@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
 # Run by CTest as a script: see CMakeLists.txt beside it.
 cmake_minimum_required(VERSION 3.21)
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Built with the flags pkg-config gives for the installed library: every
 // installed header compiles, and a label lays out and paints in a Qt window.
 #include "AllHeaders.h"

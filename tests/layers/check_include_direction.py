@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
 """Checks that quoted includes run one way between the source folders.
 
 Headers are included by name, as they are installed side by side, so the

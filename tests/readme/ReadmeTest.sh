@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
 # Follows the README's library lines as written: the blocks marked
 # "<!-- tested: NAME -->" run in order, in a scratch folder that has this
 # build as `build` and the example as `examples`, with a scratch home, so

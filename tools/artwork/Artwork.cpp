@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Draws the pack's pictures: the palette bitmap of each label and the demo
 // program's icon at the sizes desktops use, plus the icon as SVG. Run by
 // scripts/artwork; its output is committed under resources/, so a build never

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // Version-information blocks in the VS_VERSIONINFO layout: the readable
 // source they are written from and the writer itself. The build tool writes
 // the program's block with it; tests build blocks of their own with it.

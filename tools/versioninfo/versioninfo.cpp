@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
 // The build-time generator of the program's version information:
 //   versioninfo SOURCE.version OUTPUT.cpp    a C++ source placing the block in
 //                                           the .lp_version ELF section
