@@ -20,7 +20,24 @@ foreach(Target labelpack labelpack_static)
   target_include_directories(${Target} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   set_target_properties(${Target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endforeach()
+# The version script keeps the dynamic symbol table to the lp:: interface
+# and names it LABELPACK_1; see cmake/labelpack.map.
+set(LabelPackSymbolMap ${CMAKE_CURRENT_LIST_DIR}/labelpack.map)
+target_link_options(labelpack PRIVATE "LINKER:--version-script=${LabelPackSymbolMap}")
+set_target_properties(labelpack PROPERTIES LINK_DEPENDS ${LabelPackSymbolMap})
 add_library(LabelPack::labelpack ALIAS labelpack)
+
+# Target, installed into the prefix's Folder, finds the shared library in the
+# prefix's library folder by a run path relative to itself, so an install into
+# any prefix runs as it is. Debian's packages put the library where the loader
+# looks, and Debian forbids run paths: they get none.
+function(labelpack_install_rpath Target Folder)
+  if(LABELPACK_DEBIAN)
+    return()
+  endif()
+  file(RELATIVE_PATH ToLib /prefix/${Folder} /prefix/${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(${Target} PROPERTIES INSTALL_RPATH "$ORIGIN/${ToLib}")
+endfunction()
 add_library(LabelPack::labelpack_static ALIAS labelpack_static)
 
 add_library(platform INTERFACE)
@@ -38,6 +55,8 @@ target_link_libraries(widgets INTERFACE labelpack_static)
 get_target_property(LabelPackSources labelpack_objects SOURCES)
 list(FILTER LabelPackSources INCLUDE REGEX "\\.h$")
 install(FILES ${LabelPackSources}
+  ${PROJECT_BINARY_DIR}/include/labelpack_export.h
+  ${PROJECT_BINARY_DIR}/include/labelpack_version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/labelpack
   COMPONENT Development)
 

@@ -84,6 +84,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The demo and the Designer plugin link the shared library of the same build,
+# which no installed package provides yet: dpkg-shlibdeps finds it in the
+# build, and they depend on the library's package by name.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "Nine label widgets for Qt 6 Widgets programs
@@ -106,12 +110,14 @@ The headers, the CMake package (find_package(LabelPack)), the pkg-config file
 palette pictures.")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion})")
 set(CPACK_DEBIAN_DEMO_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_COMPONENT_DEMO_DESCRIPTION "Demo of the nine label widgets for Qt 6
 A window with one page per label family of the label pack, each with the
 controls that change the label's properties.")
 
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion})")
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_ENHANCES "designer-qt6")
 set(CPACK_COMPONENT_DESIGNER_DESCRIPTION "Qt Designer plugin for the nine label widgets
 Puts the labels of the label pack in a LabelPack group of Qt Designer's widget

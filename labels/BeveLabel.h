@@ -5,6 +5,8 @@
 // alignment leaves free, Spacing pixels away from the caption.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "StdCtrls.h"
 
 namespace lp {
@@ -15,7 +17,7 @@ enum TBevelStyle : uint8_t { blLowered, blRaised };
 enum TBlEffect : uint8_t { leNormal, leLowered, leRaised };
 
 // The bevel label: caption and line drawn by Paint, never auto-sized.
-class TBevelLabel : public TCustomLabel {
+class LABELPACK_EXPORT TBevelLabel : public TCustomLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TBevelLabel)
 public:
@@ -62,8 +64,8 @@ private:
 };
 
 // The names of TBevelStyle's values, for the form reader.
-extern const TEnumInfo BevelStyleInfo;
+extern LABELPACK_EXPORT const TEnumInfo BevelStyleInfo;
 // The names of TBlEffect's values, for the form reader.
-extern const TEnumInfo BlEffectInfo;
+extern LABELPACK_EXPORT const TEnumInfo BlEffectInfo;
 
 }  // namespace lp

@@ -4,6 +4,8 @@
 // second while it is active.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "StdCtrls.h"
 
 #include <QDateTime>
@@ -23,7 +25,7 @@ enum TFormatDate : uint8_t { fdShort, fdFull };
 enum TFormatTime : uint8_t { ftShort, ftFull };
 
 // Where the labels read the current local time; tests install a fixed one.
-class TTimeSource {
+class LABELPACK_EXPORT TTimeSource {
 public:
     virtual ~TTimeSource() = default;
     // Local time; asked once each time a label composes its text.
@@ -32,28 +34,28 @@ public:
 
 // Source is not owned and must outlive its use; nullptr restores the system
 // clock.
-void SetTimeSource(const TTimeSource* Source);
+LABELPACK_EXPORT void SetTimeSource(const TTimeSource* Source);
 // The installed source, or the system clock when none is.
-const TTimeSource& TimeSource();
+LABELPACK_EXPORT const TTimeSource& TimeSource();
 
 // The regional settings the date and time patterns come from: the system's
 // unless another locale is installed (nullopt restores the system's).
-void SetRegionalLocale(const std::optional<QLocale>& Locale);
+LABELPACK_EXPORT void SetRegionalLocale(const std::optional<QLocale>& Locale);
 // The installed locale, else the system's as it is at the call.
-QLocale RegionalLocale();
+LABELPACK_EXPORT QLocale RegionalLocale();
 
 // The patterns of the four forms. Time zones are left out, the short time has
 // hours and minutes only and the long time keeps its seconds, whatever the
 // locale's own time formats add or omit.
-QString DatePattern(TFormatDate Format);
+LABELPACK_EXPORT QString DatePattern(TFormatDate Format);
 // ftShort has no seconds, ftFull always has them.
-QString TimePattern(TFormatTime Format);
+LABELPACK_EXPORT QString TimePattern(TFormatTime Format);
 
 class TDateTimeLabel;
 
 // What a date-time label shows: the date, the time or both, and in which
 // form. Each real change recomposes and repaints the label at once.
-class TClock : public TPersistent {
+class LABELPACK_EXPORT TClock : public TPersistent {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TClock)
 public:
@@ -98,7 +100,7 @@ private:
 
 // A label captioned with the current date and time, auto-sized to them;
 // "&" is shown as itself.
-class TDateTimeLabel : public TCustomLabel {
+class LABELPACK_EXPORT TDateTimeLabel : public TCustomLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TDateTimeLabel)
 public:
@@ -148,8 +150,8 @@ private:
 };
 
 // The names of TFormatDate's values, for the form reader.
-extern const TEnumInfo FormatDateInfo;
+extern LABELPACK_EXPORT const TEnumInfo FormatDateInfo;
 // The names of TFormatTime's values, for the form reader.
-extern const TEnumInfo FormatTimeInfo;
+extern LABELPACK_EXPORT const TEnumInfo FormatTimeInfo;
 
 }  // namespace lp

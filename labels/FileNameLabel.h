@@ -4,6 +4,8 @@
 // "..." until it fits its width.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "StdCtrls.h"
 
 #include <functional>
@@ -17,7 +19,7 @@ using TTextMeasure = std::function<int(const QString& Text)>;
 // Separator) with "...": "/a/b/" gives "/.../b/", then "/.../". A folder whose
 // name begins with a period loses its first four characters the same way as
 // an earlier "...".
-void DropFirstFolder(QString& Folder, QChar Separator);
+LABELPACK_EXPORT void DropFirstFolder(QString& Folder, QChar Separator);
 
 // Path, or the first shortening of it whose width is at most MaxWidth: leading
 // folders give way to "..." one by one, then (with "\\" only) the drive, then
@@ -25,15 +27,15 @@ void DropFirstFolder(QString& Folder, QChar Separator);
 // "\\" a drive ("C:") is kept until only periods are left after it, and a
 // colon also ends the folder part. Width must not grow when characters are
 // taken out of a text: the shortenings are bisected, not all measured.
-QString FitFileName(const QString& Path, const TTextMeasure& Width, int MaxWidth, QChar Separator);
+LABELPACK_EXPORT QString FitFileName(const QString& Path, const TTextMeasure& Width, int MaxWidth, QChar Separator);
 
 // Name with each control character as a visible symbol of its own (a line
 // break as U+240A), so the name shows on one line.
-QString VisibleFileName(const QString& Name);
+LABELPACK_EXPORT QString VisibleFileName(const QString& Name);
 
 // A label that paints FileName, shortened to its width, in place of its
 // caption.
-class TFileNameLabel : public TCustomLabel {
+class LABELPACK_EXPORT TFileNameLabel : public TCustomLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TFileNameLabel)
 public:

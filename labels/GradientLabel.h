@@ -4,6 +4,8 @@
 // that spans the caption's own width, optionally over a one-colour shadow.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "SelfDrawnLabel.h"
 
 #include <array>
@@ -20,7 +22,7 @@ enum TShadowDirection : uint8_t { sdUpLeft, sdDownLeft, sdUpRight, sdDownRight }
 // Start colour, end colour and number of bands of a gradient label's fill.
 // Colours are stored as written, system colours included; the label resolves
 // them when it rebuilds its band colours.
-class TGradient : public TPersistent {
+class LABELPACK_EXPORT TGradient : public TPersistent {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TGradient)
 public:
@@ -61,7 +63,7 @@ private:
 };
 
 // Direction, distance and colour of a gradient label's shadow.
-class TShadowProps : public TPersistent {
+class LABELPACK_EXPORT TShadowProps : public TPersistent {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TShadowProps)
 public:
@@ -99,7 +101,7 @@ private:
 
 // The gradient label: a self-drawn label that paints its caption with
 // the bands of Gradient, over a shadow when Shadow is on.
-class TGradientLabel : public TSelfDrawnLabel {
+class LABELPACK_EXPORT TGradientLabel : public TSelfDrawnLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TGradientLabel)
 public:
@@ -183,9 +185,9 @@ private:
 // Draws Text as one line with its text cell's top-left at (X, Y), the glyphs
 // showing Pattern (stretched to the cell) and every other pixel left as it
 // was. Canvas's font gives the glyph shapes; its colour is not used.
-void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern);
+LABELPACK_EXPORT void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern);
 
 // The names of TShadowDirection's values, for the form reader.
-extern const TEnumInfo ShadowDirectionInfo;
+extern LABELPACK_EXPORT const TEnumInfo ShadowDirectionInfo;
 
 }  // namespace lp

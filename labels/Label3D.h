@@ -4,6 +4,8 @@
 // it: two one-pixel copies, white and grey, beneath the caption.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "StdCtrls.h"
 
 namespace lp {
@@ -12,7 +14,7 @@ namespace lp {
 enum TEffect : uint8_t { eNormal, eLowered, eRaised };
 
 // The 3D label: the platform label with its caption drawn by DrawText3D.
-class TLabel3D : public TCustomLabel {
+class LABELPACK_EXPORT TLabel3D : public TCustomLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TLabel3D)
 public:
@@ -44,12 +46,12 @@ private:
 };
 
 // The names of TEffect's values, for the form reader.
-extern const TEnumInfo EffectInfo;
+extern LABELPACK_EXPORT const TEnumInfo EffectInfo;
 
 // The raised and lowered look shared with the bevel label: the down-right and
 // up-left copies in fixed white and grey, then the caption in its colour, or
 // clGrayText when disabled. Lowered is white below right, grey above left.
-void DrawText3D(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags, bool Lowered, bool Raised,
+LABELPACK_EXPORT void DrawText3D(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags, bool Lowered, bool Raised,
                 TColor FontColor, bool Enabled);
 
 }  // namespace lp

@@ -3,6 +3,8 @@
 // A whole number shown as a row of seven-segment LED digits.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Accessibility.h"
 #include "Controls.h"
 
@@ -14,14 +16,14 @@ namespace lp {
 using TSegmentSet = uint8_t;
 
 // The lit segments of a digit; anything other than 0 to 9 lights none.
-TSegmentSet DigitSegments(int Digit);
+LABELPACK_EXPORT TSegmentSet DigitSegments(int Digit);
 
 // The polygon of segment 1 to 7 in a digit cell, written to Points; returns
 // the number of vertices (6 for the middle bar, 4 for the others).
-int SegmentPolygon(int Segment, const TRect& Cell, TPoint (&Points)[6]);
+LABELPACK_EXPORT int SegmentPolygon(int Segment, const TRect& Cell, TPoint (&Points)[6]);
 
 // The LED label: no caption, no font, no border.
-class TLedLabel : public TGraphicControl, public TAccessibleControl {
+class LABELPACK_EXPORT TLedLabel : public TGraphicControl, public TAccessibleControl {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TLedLabel)
 public:

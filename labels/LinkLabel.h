@@ -5,6 +5,8 @@
 // click hands its command to the shell's "Open" action.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "SelfDrawnLabel.h"
 
 namespace lp {
@@ -32,7 +34,7 @@ enum TShow : uint8_t {
 
 // The link label's behaviour, with nothing published: derive from it to
 // publish another set.
-class TCustomLinkLabel : public TSelfDrawnLabel {
+class LABELPACK_EXPORT TCustomLinkLabel : public TSelfDrawnLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TCustomLinkLabel)
 public:
@@ -120,7 +122,7 @@ private:
 
 // The link label as placed on a form: TCustomLinkLabel with its
 // properties published.
-class TLinkLabel : public TCustomLinkLabel {
+class LABELPACK_EXPORT TLinkLabel : public TCustomLinkLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TLinkLabel)
 public:
@@ -133,8 +135,8 @@ public:
 };
 
 // The names of TClickAction's values, for the form reader.
-extern const TEnumInfo ClickActionInfo;
+extern LABELPACK_EXPORT const TEnumInfo ClickActionInfo;
 // The names of TShow's values, for the form reader.
-extern const TEnumInfo ShowInfo;
+extern LABELPACK_EXPORT const TEnumInfo ShowInfo;
 
 }  // namespace lp

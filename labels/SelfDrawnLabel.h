@@ -5,12 +5,14 @@
 // caption or the font changes.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "LabelControl.h"
 
 namespace lp {
 
 // Not registered: only the base of the link and gradient labels.
-class TSelfDrawnLabel : public TLabelControl {
+class LABELPACK_EXPORT TSelfDrawnLabel : public TLabelControl {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TSelfDrawnLabel)
 public:

@@ -5,6 +5,8 @@
 // text about the system or the processor, gathered once at construction.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "StdCtrls.h"
 
 #include <memory>
@@ -37,7 +39,7 @@ enum TViewSysInfo : uint8_t { LP_VIEW_SYS_INFOS(LP_ENUMERATOR) };
 
 // The texts gathered at construction, in the order of their items; a text
 // the system could not give stays empty.
-struct TSysInfoObj {
+struct LABELPACK_EXPORT TSysInfoObj {
     // The system's name, PRETTY_NAME of os-release.
     QString ProductName;
     // Always empty on Linux.
@@ -62,7 +64,7 @@ struct TSysInfoObj {
 
 // The system information label: its caption is the item of VeiwSysInfo,
 // after the item's title from Comments when ShowTitle is on.
-class TSysInfoLabel : public TCustomLabel {
+class LABELPACK_EXPORT TSysInfoLabel : public TCustomLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TSysInfoLabel)
 public:
@@ -108,6 +110,6 @@ private:
 };
 
 // The names of TViewSysInfo's values, for the form reader.
-extern const TEnumInfo ViewSysInfoInfo;
+extern LABELPACK_EXPORT const TEnumInfo ViewSysInfoInfo;
 
 }  // namespace lp

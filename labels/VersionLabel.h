@@ -7,6 +7,8 @@
 // "<No version information>".
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "StdCtrls.h"
 #include "VersionInfo.h"
 
@@ -37,7 +39,7 @@ enum TVersionType : uint8_t { LP_VERSION_TYPES(LP_ENUMERATOR) };
 
 // The version label: its caption is the item of VersionType, after the
 // item's title from Comments when ShowTitle is on.
-class TVersionLabel : public TCustomLabel {
+class LABELPACK_EXPORT TVersionLabel : public TCustomLabel {
     // The name the form reader knows the class by.
     LP_CLASS_NAME(TVersionLabel)
 public:
@@ -94,6 +96,6 @@ private:
 };
 
 // The names of TVersionType's values, for the form reader.
-extern const TEnumInfo VersionTypeInfo;
+extern LABELPACK_EXPORT const TEnumInfo VersionTypeInfo;
 
 }  // namespace lp

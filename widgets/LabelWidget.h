@@ -7,6 +7,8 @@
 // follows a parent with ParentFont on.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QColor>
@@ -31,7 +33,7 @@ class TWidgetLabel;
 //! emitted after the new value is stored and only when the value really
 //! changed, whether a program, Qt Designer or the label itself (a clock's
 //! tick, a size the label gives itself) changed it.
-class TLabelWidget : public QWidget {
+class LABELPACK_EXPORT TLabelWidget : public QWidget {
     Q_OBJECT
     // The size the label gives itself (auto-size, the LED label's digits);
     // in a layout, the size the layout gives it.

@@ -8,6 +8,8 @@
 // the clicked and doubleClicked signals.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "LabelWidget.h"
 
 #include "BeveLabel.h"
@@ -23,7 +25,7 @@
 namespace lp {
 
 //! Text raised or lowered in 3D (TLabel3D).
-class TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
+class LABELPACK_EXPORT TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
     LP_LABEL_WIDGET
     LP_WIDGET_ENUM(Effect, eNormal, eLowered, eRaised)
     LP_ABOUT_PROPERTY(TLabel3D)
@@ -32,7 +34,7 @@ class TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
 };
 
 //! A caption beside a bevel line (TBevelLabel).
-class TBevelLabelWidget : public TLabelWidgetOf<TBevelLabel> {
+class LABELPACK_EXPORT TBevelLabelWidget : public TLabelWidgetOf<TBevelLabel> {
     LP_LABEL_WIDGET
     LP_WIDGET_ENUM(BevelStyle, blLowered, blRaised)
     LP_WIDGET_ENUM(Effect, leNormal, leLowered, leRaised)
@@ -50,7 +52,7 @@ class TBevelLabelWidget : public TLabelWidgetOf<TBevelLabel> {
 //! The link label as its widget holds it: the link's opening is announced
 //! (linkActivated), and handed to the system's opener only while the widget
 //! opens links itself.
-class TLinkWidgetLabel : public TWidgetLabel<TLinkLabel> {
+class LABELPACK_EXPORT TLinkWidgetLabel : public TWidgetLabel<TLinkLabel> {
 public:
     using TWidgetLabel::TWidgetLabel;
     //! Whether the command goes to the system's opener (on at first, as the
@@ -73,7 +75,7 @@ private:
 //! emitted, then the command goes to the system's opener unless
 //! openExternalLinks is off, as with QLabel, so the program can handle the
 //! link itself.
-class TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel, TLinkWidgetLabel> {
+class LABELPACK_EXPORT TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel, TLinkWidgetLabel> {
     LP_LABEL_WIDGET
     LP_WIDGET_ENUM(ClickAction, acNone, acDblClick, acClick)
     LP_WIDGET_ENUM(ShowCommand, sHide, sMaximize, sMinimize, sRestore, sShow, sShowDefault, sShowMaximize,
@@ -104,7 +106,7 @@ inline void TLinkWidgetLabel::ExecuteCommand()
 }
 
 //! A caption filled with a colour gradient, with a shadow (TGradientLabel).
-class TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
+class LABELPACK_EXPORT TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
     LP_LABEL_WIDGET
     LP_WIDGET_ENUM(Direction, sdUpLeft, sdDownLeft, sdUpRight, sdDownRight)
     LP_ABOUT_PROPERTY(TGradientLabel)
@@ -130,7 +132,7 @@ class TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
 
 //! A number in seven-segment digits (TLedLabel); its width follows the
 //! number of characters it shows.
-class TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
+class LABELPACK_EXPORT TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
     LP_LABEL_WIDGET
     LP_ABOUT_PROPERTY(TLedLabel)
     LP_LABEL_PROPERTY(int, value, setValue, Label(), TLedLabel::Value, TLedLabel::SetValue)
@@ -143,7 +145,7 @@ class TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
 
 //! The current date and time (TDateTimeLabel); caption is the text shown,
 //! which changes at the clock's ticks while active.
-class TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLabel> {
+class LABELPACK_EXPORT TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLabel> {
     LP_LABEL_WIDGET
     LP_WIDGET_ENUM(FormatDate, fdShort, fdFull)
     LP_WIDGET_ENUM(FormatTime, ftShort, ftFull)
@@ -161,7 +163,7 @@ class TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLabel> {
 };
 
 //! A file path shortened with "..." to fit (TFileNameLabel).
-class TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
+class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
     LP_LABEL_WIDGET
     LP_ABOUT_PROPERTY(TFileNameLabel)
     LP_FONT_COLOR_PROPERTY
@@ -170,14 +172,14 @@ class TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
 };
 
 //! An item of the program's version information (TVersionLabel).
-class TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel> {
+class LABELPACK_EXPORT TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel> {
     LP_LABEL_WIDGET
     LP_WIDGET_ENUM(VersionType, LP_VERSION_TYPES(LP_ENUMERATOR))
     LP_INFO_PROPERTIES(TVersionLabel, VersionType, versionType, setVersionType, VersionType, SetVersionType)
 };
 
 //! An item of system information (TSysInfoLabel).
-class TSysInfoLabelWidget : public TLabelWidgetOf<TSysInfoLabel> {
+class LABELPACK_EXPORT TSysInfoLabelWidget : public TLabelWidgetOf<TSysInfoLabel> {
     LP_LABEL_WIDGET
     LP_WIDGET_ENUM(ViewSysInfo, LP_VIEW_SYS_INFOS(LP_ENUMERATOR))
     // Spelled as the label publishes it, so the name matches stored forms.

@@ -6,6 +6,8 @@
 // answers are computed then and always match the screen.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QString>
@@ -19,7 +21,7 @@ class TControl;
 // Mixed into a graphic control that speaks for itself; the stand-in widget of
 // such a control answers Qt with these. Constructing one makes sure Qt knows
 // where to ask.
-class TAccessibleControl {
+class LABELPACK_EXPORT TAccessibleControl {
 public:
     // Makes sure the controls' interfaces are installed.
     TAccessibleControl();
@@ -50,7 +52,7 @@ public:
 // object with a name, a place and a selected state, asked for at every
 // question, so the answers always match the screen. The widget's child
 // widgets follow the items.
-class TAccessibleItems : public QAccessibleWidget {
+class LABELPACK_EXPORT TAccessibleItems : public QAccessibleWidget {
 public:
     // Speaks for Widget with Role; each item reads with ItemRole.
     TAccessibleItems(QWidget* Widget, QAccessible::Role Role, QAccessible::Role ItemRole);
@@ -86,16 +88,16 @@ private:
 
 // Gives Widget a role of its own instead of the one Qt reads from its class:
 // a plain widget would otherwise read as "filler". Set before anything asks.
-void SetAccessibleRole(QWidget* Widget, QAccessible::Role Role);
+LABELPACK_EXPORT void SetAccessibleRole(QWidget* Widget, QAccessible::Role Role);
 
 // Tells assistive technology that item Index of Widget (a TAccessibleItems
 // widget) is now the selected one, and the focused one while Widget has the
 // focus.
-void AccessibleItemSelected(QWidget* Widget, int Index);
+LABELPACK_EXPORT void AccessibleItemSelected(QWidget* Widget, int Index);
 
 // Adds the controls' interfaces to Qt's accessibility lookup; any later call
 // does nothing.
-void InstallAccessibility();
+LABELPACK_EXPORT void InstallAccessibility();
 
 // Whether ClassName, as Qt hands it to an accessibility factory, is Object's
 // own class. Qt asks every factory again for each base class of every widget
@@ -121,15 +123,15 @@ void InstallAccessibleInterface()
 
 // Tells assistive technology that Control shows another text, so a screen
 // reader can read out the new one. Qt passes it on only while one listens.
-void AccessibleNameChanged(const TControl& Control);
+LABELPACK_EXPORT void AccessibleNameChanged(const TControl& Control);
 // The same for a widget whose interface reads its name from what it shows.
-void AccessibleNameChanged(QWidget* Widget);
+LABELPACK_EXPORT void AccessibleNameChanged(QWidget* Widget);
 
 // Where the controls' accessibility updates go: Qt's update unless another
 // receiver is installed (nullptr restores Qt's). Tests record them here, as
 // Qt drops every update on a platform without an accessibility bridge.
 using TAccessibleUpdate = void (*)(QAccessibleEvent* Event);
 // Installs Update as the receiver; nullptr restores Qt's.
-void SetAccessibleUpdate(TAccessibleUpdate Update);
+LABELPACK_EXPORT void SetAccessibleUpdate(TAccessibleUpdate Update);
 
 }  // namespace lp

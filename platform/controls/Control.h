@@ -6,6 +6,8 @@
 // over a Qt widget.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "ControlEvents.h"
 #include "ControlSizing.h"
 #include "ControlTypes.h"
@@ -26,7 +28,7 @@ class TPopupMenu;
 
 // A visible element of a form: bounds, alignment, colour, font, caption,
 // cursor, hints and mouse events, shown through a Qt widget.
-class TControl : public TComponent {
+class LABELPACK_EXPORT TControl : public TComponent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TControl)
 public:

@@ -6,6 +6,8 @@
 // display behind it.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "ControlTypes.h"
 #include "DragTypes.h"
 
@@ -22,18 +24,18 @@ class TControl;
 // Runs a handler the way the message loop does: an error that escapes it goes
 // to the installed error display (EAbort silently) instead of unwinding
 // through Qt. Every call from a Qt event into program code goes through here.
-void SafeCall(const std::function<void()>& Handler);
+LABELPACK_EXPORT void SafeCall(const std::function<void()>& Handler);
 // The application installs the error display; without one errors are
 // printed to the standard error stream.
 using TExceptionHandler = std::function<void(const std::exception& Error)>;
 // Replaces the installed error display; an empty Handler goes back to the
 // standard error stream.
-void SetExceptionHandler(TExceptionHandler Handler);
+LABELPACK_EXPORT void SetExceptionHandler(TExceptionHandler Handler);
 // Shows Error as the message loop does: EAbort shows nothing.
-void HandleException(const std::exception& Error);
+LABELPACK_EXPORT void HandleException(const std::exception& Error);
 
 // The handlers of a control's events.
-struct TControlEvents {
+struct LABELPACK_EXPORT TControlEvents {
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
@@ -49,12 +51,12 @@ struct TControlEvents {
 };
 
 // The control, windowed or not, whose widget Widget is; nullptr when none.
-TControl* ControlOf(const QWidget* Widget);
+LABELPACK_EXPORT TControl* ControlOf(const QWidget* Widget);
 
 // Hands Widget's control what it hears from its widget: a move or resize from
 // outside, the first polish, and the context requests. True when the control
 // took Event, which then goes no further.
-bool ControlWidgetEvent(QWidget* Widget, QEvent* Event);
+LABELPACK_EXPORT bool ControlWidgetEvent(QWidget* Widget, QEvent* Event);
 
 // Marks a widget class that hands its control its events itself.
 class TControlWidgetMark {};

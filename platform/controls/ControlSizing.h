@@ -4,6 +4,8 @@
 // constraints and the anchors.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "TypInfo.h"
 
 #include <QRect>
@@ -23,7 +25,7 @@ constexpr TAnchors AnchorBit(TAnchorKind Kind) { return static_cast<TAnchors>(1u
 // Left and top: the control stays where it is as the parent grows.
 constexpr TAnchors DefaultAnchors = AnchorBit(akLeft) | AnchorBit(akTop);
 // The names of TAnchorKind's values, for the form files.
-extern const TEnumInfo AnchorKindInfo;
+extern LABELPACK_EXPORT const TEnumInfo AnchorKindInfo;
 
 // Where a control stands when its parent's client area goes from Original to
 // Now, given where it stood in Original: an anchored edge keeps its distance
@@ -34,7 +36,7 @@ QRect AnchoredBounds(TAnchors Anchors, const QRect& Placed, QSize Original, QSiz
 
 // The smallest and largest size a control may take; 0 is no bound. A
 // minimum above the maximum wins.
-class TSizeConstraints : public TPersistent {
+class LABELPACK_EXPORT TSizeConstraints : public TPersistent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TSizeConstraints)
 public:

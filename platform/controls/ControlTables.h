@@ -5,6 +5,8 @@
 // registration.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Colors.h"
 #include "TypInfo.h"
 
@@ -60,19 +62,19 @@ TPropInfo Constraints();
 }  // namespace ControlProps
 
 // The names of TAlign's values, for the form files.
-extern const TEnumInfo AlignInfo;
+extern LABELPACK_EXPORT const TEnumInfo AlignInfo;
 // The names of TAlignment's values.
-extern const TEnumInfo AlignmentInfo;
+extern LABELPACK_EXPORT const TEnumInfo AlignmentInfo;
 // The names of TTextLayout's values.
-extern const TEnumInfo TextLayoutInfo;
+extern LABELPACK_EXPORT const TEnumInfo TextLayoutInfo;
 // The names of TBiDiMode's values.
-extern const TEnumInfo BiDiModeInfo;
+extern LABELPACK_EXPORT const TEnumInfo BiDiModeInfo;
 // The clXxx colour names, for colours written by name.
-extern const TIdentMap ColorIdents;
+extern LABELPACK_EXPORT const TIdentMap ColorIdents;
 // The crXxx cursor names.
-extern const TIdentMap CursorIdents;
+extern LABELPACK_EXPORT const TIdentMap CursorIdents;
 
 // The tables of the classes in this file and of fonts.
-void RegisterControlClasses();
+LABELPACK_EXPORT void RegisterControlClasses();
 
 }  // namespace lp

@@ -5,6 +5,8 @@
 // and cursors.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Classes.h"
 #include "Geometry.h"
 
@@ -99,6 +101,6 @@ constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
 // The Qt pointer shape of Cursor; crDefault is the arrow.
-Qt::CursorShape CursorShape(TCursor Cursor);
+LABELPACK_EXPORT Qt::CursorShape CursorShape(TCursor Cursor);
 
 }  // namespace lp

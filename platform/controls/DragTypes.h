@@ -4,6 +4,8 @@
 // drag properties each control class publishes.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "TypInfo.h"
 
 #include <functional>
@@ -22,7 +24,7 @@ enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 // What a drag carries when the source's OnStartDrag gives one; the program
 // keeps it and frees it (in OnEndDrag, say). Without one the source control
 // itself is the Source every target sees.
-class TDragObject : public TObject {
+class LABELPACK_EXPORT TDragObject : public TObject {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TDragObject)
 public:
@@ -47,9 +49,9 @@ using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X
 constexpr int DefaultDragThreshold = 5;
 
 // The names of TDragMode's values, for the form files.
-extern const TEnumInfo DragModeInfo;
+extern LABELPACK_EXPORT const TEnumInfo DragModeInfo;
 // The names of TDragKind's values.
-extern const TEnumInfo DragKindInfo;
+extern LABELPACK_EXPORT const TEnumInfo DragKindInfo;
 
 // Table entries for the drag properties and events, for each class to list in
 // its own declaration order.

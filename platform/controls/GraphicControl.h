@@ -4,6 +4,8 @@
 // background of its own, over whatever lies behind it.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Canvas.h"
 #include "Control.h"
 
@@ -26,7 +28,7 @@ class TGraphicHost;
 // without an owner is deleted with it, as a child widget would be, so such a
 // control is made with new; a control with an owner stays its owner's to
 // delete, and has no widget from then on.
-class TGraphicControl : public TControl {
+class LABELPACK_EXPORT TGraphicControl : public TControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TGraphicControl)
 public:
@@ -60,6 +62,6 @@ private:
 
 // The graphic control Widget shows, or nullptr when Widget is not the stand-in
 // widget of one.
-TGraphicControl* HostedControl(const QObject* Widget);
+LABELPACK_EXPORT TGraphicControl* HostedControl(const QObject* Widget);
 
 }  // namespace lp

@@ -7,6 +7,8 @@
 // both built on it, each publishing its own class with these properties.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Accessibility.h"
 #include "Controls.h"
 
@@ -15,15 +17,15 @@
 namespace lp {
 
 // The alignment's text-drawing flag.
-uint32_t AlignmentFlag(TAlignment Alignment);
+LABELPACK_EXPORT uint32_t AlignmentFlag(TAlignment Alignment);
 
 // Alignment as the control's right-to-left alignment shows it: left and right
 // exchanged.
-TAlignment BiDiAlignment(const TControl& Control, TAlignment Alignment);
+LABELPACK_EXPORT TAlignment BiDiAlignment(const TControl& Control, TAlignment Alignment);
 
 // The base of every label: caption placement, word wrap, transparency,
 // auto-size, an accelerator for a companion control, and the accessible name.
-class TLabelControl : public TGraphicControl, public TAccessibleControl {
+class LABELPACK_EXPORT TLabelControl : public TGraphicControl, public TAccessibleControl {
 public:
     //@{
     // Alignment, Layout and ShowAccelChar repaint without re-sizing, though

@@ -3,6 +3,8 @@
 // Context menus: menu items in a tree under a popup menu, shown as a Qt menu.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "TypInfo.h"
 
 #include <QMetaObject>
@@ -21,7 +23,7 @@ class TPopupMenu;
 // items of its own, a submenu. The items it holds are not owned by it: like
 // every component they belong to their owner; an item that goes leaves its
 // parent's list.
-class TMenuItem : public TComponent {
+class LABELPACK_EXPORT TMenuItem : public TComponent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TMenuItem)
 public:
@@ -113,7 +115,7 @@ private:
 // A menu that pops up over a control at a right click or the context-menu
 // key (see TControl::PopupMenu): its items, built into a Qt menu each time it
 // shows.
-class TPopupMenu : public TComponent {
+class LABELPACK_EXPORT TPopupMenu : public TComponent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TPopupMenu)
 public:
@@ -155,6 +157,6 @@ private:
 };
 
 // The tables of the classes in this file.
-void RegisterMenuClasses();
+LABELPACK_EXPORT void RegisterMenuClasses();
 
 }  // namespace lp

@@ -5,13 +5,15 @@
 // components of the pack build on.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "LabelControl.h"
 
 namespace lp {
 
 // The platform label: TLabelControl with the caption painted and measured as
 // the stock label does.
-class TCustomLabel : public TLabelControl {
+class LABELPACK_EXPORT TCustomLabel : public TLabelControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TCustomLabel)
 public:
@@ -22,7 +24,7 @@ public:
 };
 
 // The stock label of the demo pages.
-class TLabel : public TCustomLabel {
+class LABELPACK_EXPORT TLabel : public TCustomLabel {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TLabel)
 public:
@@ -40,6 +42,6 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own);
 }  // namespace LabelProps
 
 // Registers the tables of TCustomLabel and TLabel with the class registry.
-void RegisterLabelClasses();
+LABELPACK_EXPORT void RegisterLabelClasses();
 
 }  // namespace lp

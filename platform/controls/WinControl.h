@@ -4,6 +4,8 @@
 // child controls, aligns them, and takes part in the keyboard focus chain.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Control.h"
 
 #include <QPalette>
@@ -14,7 +16,7 @@ namespace lp {
 
 // A control that holds child controls: it keeps them, aligns them and takes
 // part in the keyboard focus chain.
-class TWinControl : public TControl {
+class LABELPACK_EXPORT TWinControl : public TControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TWinControl)
 public:

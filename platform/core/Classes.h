@@ -4,6 +4,8 @@
 // label pack raises: the small part of a desktop class library the labels need.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -50,7 +52,7 @@ public: \
 private:
 
 // The root of the layer's classes: every object names its class.
-class TObject {
+class LABELPACK_EXPORT TObject {
 public:
     virtual ~TObject() = default;
     // The class name without namespace, as the form files and error messages
@@ -61,7 +63,7 @@ public:
 // ---------------------------------------------------------------- exceptions
 
 // The base of the errors the layer raises; the message is kept as given.
-class Exception : public std::exception {
+class LABELPACK_EXPORT Exception : public std::exception {
 public:
     // Message is the text the error display shows.
     explicit Exception(QString Message);
@@ -86,7 +88,7 @@ private:
     };
 
 // The silent error: the message loop swallows it without showing anything.
-class EAbort : public Exception {
+class LABELPACK_EXPORT EAbort : public Exception {
 public:
     EAbort() : Exception(QStringLiteral("Operation aborted")) {}
     QString ClassName() const override { return QStringLiteral("EAbort"); }
@@ -105,27 +107,27 @@ LP_EXCEPTION(EInvalidOperation, Exception)
 LP_EXCEPTION(EComponentError, Exception)
 
 // Raises EAbort.
-[[noreturn]] void Abort();
+[[noreturn]] LABELPACK_EXPORT void Abort();
 
 // ------------------------------------------------------------ conversions
 
 // Decimal, with a minus sign when negative.
-QString IntToStr(int64_t Value);
+LABELPACK_EXPORT QString IntToStr(int64_t Value);
 // Decimal with an optional sign, or hexadecimal after "$" or "0x"; leading
 // blanks are skipped. Anything else, or a value outside 32 bits, raises
 // EConvertError "'<text>' is not a valid integer value".
-int32_t StrToInt(const QString& S);
+LABELPACK_EXPORT int32_t StrToInt(const QString& S);
 // The 32-bit multiply-then-divide: the exact 64-bit product divided by
 // Denominator, halves rounded away from zero. A zero divisor or a quotient
 // that does not fit in 32 bits gives -1.
-int32_t MulDiv(int32_t Number, int32_t Numerator, int32_t Denominator);
+LABELPACK_EXPORT int32_t MulDiv(int32_t Number, int32_t Numerator, int32_t Denominator);
 // A letter or "_", then letters, digits and "_": what a form text reads as a
 // name.
-bool IsValidIdent(QStringView S);
+LABELPACK_EXPORT bool IsValidIdent(QStringView S);
 
 // ------------------------------------------------------------- persistent
 
-class TPersistent : public TObject {
+class LABELPACK_EXPORT TPersistent : public TObject {
 public:
     QString ClassName() const override { return QStringLiteral("TPersistent"); }
     // Copies Source into this object. The base class hands the work to
@@ -158,7 +160,7 @@ enum class TOperation { opInsert, opRemove };
 
 // An object with an owner, a name and owned components; the owner deletes what
 // it owns.
-class TComponent : public TPersistent {
+class LABELPACK_EXPORT TComponent : public TPersistent {
 public:
     // AOwner takes ownership; nullptr leaves the component to the caller.
     explicit TComponent(TComponent* AOwner);
@@ -256,7 +258,7 @@ private:
 // ------------------------------------------------------------- string list
 
 // An ordered list of text lines with a change event.
-class TStringList : public TPersistent {
+class LABELPACK_EXPORT TStringList : public TPersistent {
 public:
     // An empty list.
     TStringList() = default;

@@ -4,6 +4,8 @@
 // implementation unless a test, or a program, installed another.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <utility>
 
 namespace lp {
@@ -11,7 +13,7 @@ namespace lp {
 template <class I>
 // Holds the implementation of service interface I in use: Default, or one
 // installed over it.
-class TService {
+class LABELPACK_EXPORT TService {
 public:
     // Default serves until something is installed; it must outlive the service.
     explicit TService(I& Default) : FDefault(Default) {}

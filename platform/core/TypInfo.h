@@ -5,6 +5,8 @@
 // values through these setters and the form writer reads them back.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Classes.h"
 
 #include <any>
@@ -43,7 +45,7 @@ using TValue = std::variant<std::monostate, int64_t, bool, QString, QStringList>
 #define LP_ENUM_NAME(Name) #Name,
 
 // Identifiers of an enumeration, by ordinal.
-struct TEnumInfo {
+struct LABELPACK_EXPORT TEnumInfo {
     // The name of the enumeration type, such as "TAlign".
     const char* TypeName;
     // The identifier of each ordinal, in order.
@@ -53,7 +55,7 @@ struct TEnumInfo {
 };
 
 // Named integers of an integer type (clBtnFace, RUSSIAN_CHARSET, crHandPoint).
-struct TIdentMap {
+struct LABELPACK_EXPORT TIdentMap {
     // The value a name stands for; nullopt for an unknown name.
     std::function<std::optional<int64_t>(const QString&)> ToInt;
     // The name of a value; nullopt when it has none, and the number is stored.
@@ -61,7 +63,7 @@ struct TIdentMap {
 };
 
 // One published property: its name, kind, accessors, default and limits.
-struct TPropInfo {
+struct LABELPACK_EXPORT TPropInfo {
     // The name as the stored forms write it.
     QString Name;
     // How the value is stored.
@@ -97,7 +99,7 @@ struct TPropInfo {
 };
 
 // The published properties of one class, chained to its base class's.
-struct TClassInfo {
+struct LABELPACK_EXPORT TClassInfo {
     // The class name, as the stored forms write it.
     QString Name;
     // The base class's table; nullptr for the root.
@@ -140,11 +142,11 @@ struct TClassInfo {
 };
 
 // The class registry: the form reader makes components by class name.
-void RegisterClass(const TClassInfo& Info);
+LABELPACK_EXPORT void RegisterClass(const TClassInfo& Info);
 // The registered table of class Name; nullptr when none.
-const TClassInfo* FindClassInfo(QStringView Name);
+LABELPACK_EXPORT const TClassInfo* FindClassInfo(QStringView Name);
 // The table of Object's own class, or of its nearest registered base.
-const TClassInfo* ClassInfoOf(const TObject& Object);
+LABELPACK_EXPORT const TClassInfo* ClassInfoOf(const TObject& Object);
 
 // Helpers that turn member functions into table entries:
 //   Published<TLabel3D>::Enum("Style3D", &TLabel3D::Style3D, &TLabel3D::SetStyle3D, Effects, eNormal)

@@ -4,6 +4,8 @@
 // message loop and shows what escapes a handler.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Classes.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@ class TForm;
 
 // The program's application object, made first in main; Application points
 // at it.
-class TApplication : public TComponent {
+class LABELPACK_EXPORT TApplication : public TComponent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TApplication)
 public:
@@ -60,6 +62,6 @@ private:
 };
 
 // The application object of the running program, if one exists.
-extern TApplication* Application;
+extern LABELPACK_EXPORT TApplication* Application;
 
 }  // namespace lp

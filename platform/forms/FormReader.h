@@ -3,6 +3,8 @@
 // Builds components from a form description's text.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "FormText.h"
 
 namespace lp {
@@ -14,6 +16,6 @@ namespace lp {
 // reading, resolves references to other components, then calls Loaded on
 // Root and every new component. Any fault raises EReadError naming the line;
 // the components made so far are freed again.
-void ReadComponents(TComponent& Root, const QString& Text);
+LABELPACK_EXPORT void ReadComponents(TComponent& Root, const QString& Text);
 
 }  // namespace lp

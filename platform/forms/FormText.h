@@ -5,6 +5,8 @@
 // naming the line.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Classes.h"
 
 #include <QStringList>

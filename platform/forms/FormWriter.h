@@ -3,6 +3,8 @@
 // Stores components as a form description's text.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Classes.h"
 
 namespace lp {
@@ -14,6 +16,6 @@ LP_EXCEPTION(EWriteError, Exception)
 // declared defaults. A reference to a component the text cannot name (one
 // without a name, or one of another form) raises EWriteError rather than
 // being left out: the form would read back with another value.
-QString WriteComponents(const TComponent& Root);
+LABELPACK_EXPORT QString WriteComponents(const TComponent& Root);
 
 }  // namespace lp

@@ -4,6 +4,8 @@
 // description binds its events to.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Application.h"
 #include "Controls.h"
 #include "FormReader.h"
@@ -19,7 +21,7 @@ enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
 
 // A top-level window read from a form description, with the handlers that
 // description binds events to.
-class TForm : public TWinControl {
+class LABELPACK_EXPORT TForm : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TForm)
 public:
@@ -111,6 +113,6 @@ private:
 };
 
 // Registers TForm's table with the class registry.
-void RegisterFormClasses();
+LABELPACK_EXPORT void RegisterFormClasses();
 
 }  // namespace lp

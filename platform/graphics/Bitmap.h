@@ -3,12 +3,14 @@
 // Bitmaps: images of their own with a canvas, one-bit ones included.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Canvas.h"
 
 namespace lp {
 
 // An image of its own with a canvas over it; empty until sized.
-class TBitmap : public TPersistent {
+class LABELPACK_EXPORT TBitmap : public TPersistent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TBitmap)
 public:

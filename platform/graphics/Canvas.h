@@ -3,6 +3,8 @@
 // Pens, brushes and the canvas: the drawing surface every label paints on.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Fonts.h"
 #include "Geometry.h"
 
@@ -24,7 +26,7 @@ enum class TBrushStyle : uint8_t { bsSolid, bsClear };
 enum class TPenStyle : uint8_t { psSolid, psClear };
 
 // The colour and style the canvas fills with.
-struct TBrush {
+struct LABELPACK_EXPORT TBrush {
     // The fill colour.
     TColor Color = clWhite;
     // bsClear leaves the background as it is.
@@ -32,7 +34,7 @@ struct TBrush {
 };
 
 // The colour, width and style lines and outlines are drawn with.
-struct TPen {
+struct LABELPACK_EXPORT TPen {
     // The line colour.
     TColor Color = clBlack;
     // The line width in logical pixels.
@@ -62,7 +64,7 @@ void SnapToMonochrome(QImage& Image);
 
 // A drawing surface over an image. A canvas with no image measures but draws
 // nothing, the way a screen device context serves measuring.
-class TCanvas : public TPersistent {
+class LABELPACK_EXPORT TCanvas : public TPersistent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TCanvas)
 public:

@@ -3,6 +3,8 @@
 // Colours as the stored forms hold them: RGB values and system colours.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QColor>
 #include <QString>
 
@@ -111,12 +113,12 @@ constexpr TColor clInfoBk = SystemColor(24);
 // Whether Color names a system colour rather than an RGB value.
 constexpr bool IsSystemColor(TColor Color) { return (static_cast<uint32_t>(Color) & 0x80000000u) != 0; }
 // A plain RGB value; system colours take their current palette value.
-TColor ColorToRGB(TColor Color);
+LABELPACK_EXPORT TColor ColorToRGB(TColor Color);
 // The colour as Qt draws it, opaque; system colours take their current palette
 // value.
-QColor ToQColor(TColor Color);
+LABELPACK_EXPORT QColor ToQColor(TColor Color);
 // The RGB value of Color; its alpha is dropped.
-TColor FromQColor(const QColor& Color);
+LABELPACK_EXPORT TColor FromQColor(const QColor& Color);
 // Each component taken modulo 256.
 constexpr TColor RGB(int R, int G, int B) { return (R & 0xFF) | ((G & 0xFF) << 8) | ((B & 0xFF) << 16); }
 // The red component of an RGB value.
@@ -127,8 +129,8 @@ constexpr int GetGValue(TColor C) { return (C >> 8) & 0xFF; }
 constexpr int GetBValue(TColor C) { return (C >> 16) & 0xFF; }
 
 // Names of stored forms ("clBtnFace") and back; unknown names give nullopt.
-std::optional<TColor> IdentToColor(const QString& Ident);
+LABELPACK_EXPORT std::optional<TColor> IdentToColor(const QString& Ident);
 // The name of a named colour; nullopt for any other value.
-std::optional<QString> ColorToIdent(TColor Color);
+LABELPACK_EXPORT std::optional<QString> ColorToIdent(TColor Color);
 
 }  // namespace lp

@@ -3,6 +3,8 @@
 // The text-drawing call with its flags, and the accelerator marks it reads.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Canvas.h"
 
 namespace lp {
@@ -30,14 +32,14 @@ constexpr uint32_t DT_RTLREADING = 0x20000;
 // one "&", unless DT_NOPREFIX. Lines break at line breaks, and with
 // DT_WORDBREAK between words; output is clipped to R. With DT_CALCRECT, R's
 // right and bottom become the extent of the text. Returns the text height.
-int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags);
+LABELPACK_EXPORT int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags);
 
 // The caption without its accelerator marks, and the accelerator character
 // (the one after the last single "&"), as a label shows it.
-QString StripAccelChars(const QString& Text);
+LABELPACK_EXPORT QString StripAccelChars(const QString& Text);
 // The accelerator character, as written; a null QChar when there is none.
-QChar AccelChar(const QString& Text);
+LABELPACK_EXPORT QChar AccelChar(const QString& Text);
 // True when Key is Text's accelerator, in any letter case.
-bool IsAccel(QChar Key, const QString& Text);
+LABELPACK_EXPORT bool IsAccel(QChar Key, const QString& Text);
 
 }  // namespace lp

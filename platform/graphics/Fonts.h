@@ -3,6 +3,8 @@
 // The font a control and a canvas draw with, and the faces it maps to here.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Classes.h"
 #include "Colors.h"
 
@@ -29,7 +31,7 @@ constexpr int ScreenPixelsPerInch = 96;
 
 // A font description: face name, height, style, colour and charset; every
 // change fires OnChange.
-class TFont : public TPersistent {
+class LABELPACK_EXPORT TFont : public TPersistent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TFont)
 public:
@@ -100,6 +102,6 @@ private:
 };
 
 // The face name a stored font name resolves to on this machine.
-QString ResolveFontFamily(const QString& Name);
+LABELPACK_EXPORT QString ResolveFontFamily(const QString& Name);
 
 }  // namespace lp

@@ -3,6 +3,8 @@
 // Points, sizes and rectangles in the layer's integer pixel coordinates.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QRect>
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 namespace lp {
 
 // A point in pixels.
-struct TPoint {
+struct LABELPACK_EXPORT TPoint {
     // The horizontal coordinate, growing to the right.
     int X = 0;
     // The vertical coordinate, growing downwards.
@@ -20,7 +22,7 @@ struct TPoint {
 };
 
 // A width and height in pixels.
-struct TSize {
+struct LABELPACK_EXPORT TSize {
     // The width.
     int cx = 0;
     // The height.
@@ -28,7 +30,7 @@ struct TSize {
 };
 
 // Right and bottom are exclusive, as everywhere in the layer.
-struct TRect {
+struct LABELPACK_EXPORT TRect {
     // The left edge.
     int Left = 0;
     // The top edge.

@@ -3,6 +3,8 @@
 // The buttons: check box, push button and speed button.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QObject>
@@ -19,7 +21,7 @@ class TSpeedButtonWidget;
 // ----------------------------------------------------------------- check box
 
 // A check box over QCheckBox; a click toggles Checked.
-class TCheckBox : public TWinControl {
+class LABELPACK_EXPORT TCheckBox : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TCheckBox)
 public:
@@ -45,7 +47,7 @@ private:
 // -------------------------------------------------------------------- button
 
 // A push button over QPushButton; a press fires OnClick.
-class TButton : public TWinControl {
+class LABELPACK_EXPORT TButton : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TButton)
 public:
@@ -70,7 +72,7 @@ LP_EXCEPTION(EInvalidGraphic, Exception)
 // it keeps it. Glyph holds NumGlyphs pictures side by side: the first shows
 // normally, the second when disabled; the colour of the bottom-left pixel is
 // transparent. Changes made through Glyph() show at the next paint.
-class TSpeedButton : public TControl {
+class LABELPACK_EXPORT TSpeedButton : public TControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TSpeedButton)
 public:

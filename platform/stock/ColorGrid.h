@@ -3,6 +3,8 @@
 // The colour grid: sixteen basic colours in one row.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QObject>
@@ -19,12 +21,12 @@ class TColorGridWidget;
 // How the cells are arranged: sixteen in one row is the one arrangement.
 enum TGridOrdering : uint8_t { go16x1 };
 // The names of TGridOrdering's values, for the form files.
-extern const TEnumInfo GridOrderingInfo;
+extern LABELPACK_EXPORT const TEnumInfo GridOrderingInfo;
 
 // Sixteen cells of the basic colours in one row of equal widths. The left
 // button picks the foreground cell, following the mouse while held; a release
 // inside the grid is a click.
-class TColorGrid : public TWinControl {
+class LABELPACK_EXPORT TColorGrid : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TColorGrid)
 public:

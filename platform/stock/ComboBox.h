@@ -3,6 +3,8 @@
 // The combo box with an editable field.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QObject>
@@ -18,7 +20,7 @@ namespace lp {
 
 // An editable combo box. ItemIndex follows the user: picking an item selects
 // it, editing the text selects none, even when the text matches an item.
-class TComboBox : public TWinControl {
+class LABELPACK_EXPORT TComboBox : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TComboBox)
 public:

@@ -3,6 +3,8 @@
 // The open-file dialog and the message box.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QObject>
@@ -17,7 +19,7 @@ namespace lp {
 // --------------------------------------------------------------- open dialog
 
 // Asks the user for a file to open with Qt's file dialog.
-class TOpenDialog : public TComponent {
+class LABELPACK_EXPORT TOpenDialog : public TComponent {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TOpenDialog)
 public:
@@ -70,8 +72,8 @@ private:
 // --------------------------------------------------------------- message box
 
 // A modal message box with Text, Caption as its title and an OK button.
-void ShowMessageBox(const QString& Text, const QString& Caption);
+LABELPACK_EXPORT void ShowMessageBox(const QString& Text, const QString& Caption);
 // What ShowMessageBox runs instead of the box; empty restores the box.
-void SetMessageBoxRunner(std::function<void(const QString& Text, const QString& Caption)> Runner);
+LABELPACK_EXPORT void SetMessageBoxRunner(std::function<void(const QString& Text, const QString& Caption)> Runner);
 
 }  // namespace lp

@@ -3,6 +3,8 @@
 // The edit box and the up-down that steps a number shown in one.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QObject>
@@ -25,7 +27,7 @@ class TEditWidget;
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
 
 // A one-line edit box over QLineEdit; Text is the caption.
-class TEdit : public TWinControl {
+class LABELPACK_EXPORT TEdit : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TEdit)
 public:
@@ -82,7 +84,7 @@ using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange, 
 // Two arrow buttons that step Position by Increment within Min..Max. An
 // associated edit shows Position and steps with its Up and Down keys; what is
 // typed into it does not change Position.
-class TUpDown : public TWinControl {
+class LABELPACK_EXPORT TUpDown : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TUpDown)
 public:

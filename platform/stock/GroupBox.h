@@ -4,6 +4,8 @@
 // group, one with a set of options of which one is checked.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QObject>
@@ -21,7 +23,7 @@ namespace lp {
 // ----------------------------------------------------------------- group box
 
 // A captioned frame around other controls, drawn the classic way.
-class TGroupBox : public TWinControl {
+class LABELPACK_EXPORT TGroupBox : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TGroupBox)
 public:
@@ -46,7 +48,7 @@ public:
 
 // Options in Columns columns, filled column by column: with N items the first
 // ceil(N / Columns) go down the first column, and so on.
-class TRadioGroup : public TWinControl {
+class LABELPACK_EXPORT TRadioGroup : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TRadioGroup)
 public:

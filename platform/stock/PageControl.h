@@ -3,6 +3,8 @@
 // The page control and its tab sheets.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Controls.h"
 
 #include <QObject>
@@ -21,7 +23,7 @@ class TTabHeader;
 
 // One page of a page control; its caption is the tab's text. Its bounds are
 // always the page area of its page control, whatever is stored.
-class TTabSheet : public TWinControl {
+class LABELPACK_EXPORT TTabSheet : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TTabSheet)
 public:
@@ -58,7 +60,7 @@ private:
 // Shows one page at a time under a header of tabs. With MultiLine the tabs
 // wrap into rows that fill the width, the row of the active tab nearest the
 // page; otherwise they stay in one row, shifted so the active tab shows.
-class TPageControl : public TWinControl {
+class LABELPACK_EXPORT TPageControl : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TPageControl)
 public:

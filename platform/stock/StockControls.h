@@ -8,6 +8,8 @@
 // widget sends while it is being destroyed reaches a half-gone control.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Buttons.h"
 #include "ColorGrid.h"
 #include "ComboBox.h"
@@ -19,6 +21,6 @@
 namespace lp {
 
 // The tables of the stock control classes.
-void RegisterStockControls();
+LABELPACK_EXPORT void RegisterStockControls();
 
 }  // namespace lp

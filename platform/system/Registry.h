@@ -6,6 +6,8 @@
 // database; tests install an in-memory view instead.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include "Classes.h"
 
 #include <QMap>
@@ -32,7 +34,7 @@ constexpr HKEY HKEY_LOCAL_MACHINE = 0x80000002;
 enum TRegDataType : uint8_t { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
 // One value of a key: its type and, for text types, its text.
-struct TRegData {
+struct LABELPACK_EXPORT TRegData {
     // The value's data type.
     TRegDataType Type = rdString;
     // The value of the two text types; values of other types carry no text.
@@ -40,7 +42,7 @@ struct TRegData {
 };
 
 // The values of one key. Value names compare case-insensitively.
-class TRegKey {
+class LABELPACK_EXPORT TRegKey {
 public:
     // Sets the value Name, replacing one of that name in any letter case.
     void SetValue(const QString& Name, TRegData Data);
@@ -57,7 +59,7 @@ private:
 
 // Paths are relative to the root, backslash-separated, without a leading or
 // trailing backslash, and compare case-insensitively.
-class IRegistryView {
+class LABELPACK_EXPORT IRegistryView {
 public:
     virtual ~IRegistryView() = default;
     // The key's values as they are now, or none when there is no such key.
@@ -79,13 +81,13 @@ private:
 };
 
 // What TRegistry reads: the Linux view unless a test installed another.
-const IRegistryView& RegistryView();
+LABELPACK_EXPORT const IRegistryView& RegistryView();
 // Installs View (not owned; nullptr: the Linux view again) and gives back the
 // one installed before, so a test can put it back.
-const IRegistryView* SetRegistryView(const IRegistryView* View);
+LABELPACK_EXPORT const IRegistryView* SetRegistryView(const IRegistryView* View);
 
 // Reads keys and string values through RegistryView(), one open key at a time.
-class TRegistry : public TObject {
+class LABELPACK_EXPORT TRegistry : public TObject {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TRegistry)
 public:

@@ -4,6 +4,8 @@
 // whatever the desktop opens it with.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +38,7 @@ constexpr int SW_RESTORE = 9;
 constexpr int SW_SHOWDEFAULT = 10;
 
 // What opens a document, a program or a web address; SetShell installs another.
-class TShell {
+class LABELPACK_EXPORT TShell {
 public:
     // Nothing to release.
     virtual ~TShell();
@@ -46,10 +48,10 @@ public:
 };
 
 // The opener in use: the Linux one unless another was installed.
-TShell& Shell();
+LABELPACK_EXPORT TShell& Shell();
 // Installs Value (not owned, kept alive by the caller); nullptr returns to
 // the Linux opener.
-void SetShell(TShell* Value);
+LABELPACK_EXPORT void SetShell(TShell* Value);
 
 // The Linux opener: xdg-open started directly with the file as its one
 // argument, never through a command interpreter, so no character of the file

@@ -5,6 +5,8 @@
 // answers them by default; a test installs its own answers.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QMap>
 #include <QString>
 
@@ -21,7 +23,7 @@ constexpr uint32_t VER_PLATFORM_WIN32_WINDOWS = 1;
 constexpr uint32_t VER_PLATFORM_WIN32_NT = 2;
 
 // Every figure in bytes, 64 bits wide, except the load in percent.
-struct TMemoryStatus {
+struct LABELPACK_EXPORT TMemoryStatus {
     // The share of physical memory in use, 0 to 100.
     uint64_t MemoryLoad = 0;
     // Physical memory in all.
@@ -40,7 +42,7 @@ struct TMemoryStatus {
 
 // The system queries the system-information label asks; SetSysServices installs
 // others.
-class ISysServices {
+class LABELPACK_EXPORT ISysServices {
 public:
     virtual ~ISysServices() = default;
     // VER_PLATFORM_WIN32_NT on Linux: the system whose registry keys the
@@ -55,10 +57,10 @@ public:
 };
 
 // Linux unless a test installed other services.
-const ISysServices& SysServices();
+LABELPACK_EXPORT const ISysServices& SysServices();
 // Installs Services (not owned; nullptr: Linux again) and gives back the ones
 // installed before, so a test can put them back.
-const ISysServices* SetSysServices(const ISysServices* Services);
+LABELPACK_EXPORT const ISysServices* SetSysServices(const ISysServices* Services);
 
 namespace LinuxInfo {
 

@@ -9,6 +9,8 @@
 // breaks.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QString>
 
 #include <vector>
@@ -41,10 +43,10 @@ QString JoinPatternTokens(const std::vector<TPatternToken>& Tokens);
 // and its seconds left out, each with the brackets that hold only it and the
 // separator that joins it to its neighbour; literal text stays whole. Day
 // periods Qt cannot format (CLDR's "B" and "b") become its AM/PM field.
-QString ShortTimePattern(const QString& RegionalPattern);
+LABELPACK_EXPORT QString ShortTimePattern(const QString& RegionalPattern);
 // The locale's long time (QLocale::timeFormat(LongFormat)) rewritten the same
 // way, but keeping its seconds, and adding them after the minutes where the
 // locale's pattern has none.
-QString LongTimePattern(const QString& RegionalPattern);
+LABELPACK_EXPORT QString LongTimePattern(const QString& RegionalPattern);
 
 }  // namespace lp

@@ -8,6 +8,8 @@
 // checked, and a corrupt one reads as "none", never past its end.
 #pragma once
 
+#include "labelpack_export.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -21,7 +23,7 @@ constexpr const char* VersionSectionName = ".lp_version";
 
 // The fixed part, thirteen 32-bit words in this order. A version a.b.c.d is
 // stored as MS = a << 16 | b, LS = c << 16 | d.
-struct TVSFixedFileInfo {
+struct LABELPACK_EXPORT TVSFixedFileInfo {
     // 0xFEEF04BD in a sound block.
     uint32_t dwSignature = 0;
     // The layout version of the fixed part.
@@ -54,7 +56,7 @@ constexpr uint32_t SizeOfVSFixedFileInfo = 13 * 4;
 
 // Where the labels get blocks of files from. The ELF reader is the real one;
 // tests install a reader of their own to hand a label any block they like.
-class IVersionInfoReader {
+class LABELPACK_EXPORT IVersionInfoReader {
 public:
     virtual ~IVersionInfoReader() = default;
     // Size of File's block; 0 when it has none or cannot be read. Handle is
@@ -76,13 +78,13 @@ public:
 // Installs the reader behind GetFileVersionInfoSize and GetFileVersionInfo
 // and returns the one it replaces (nullptr for the ELF reader); nullptr puts
 // the ELF reader back.
-const IVersionInfoReader* SetVersionInfoReader(const IVersionInfoReader* Reader);
+LABELPACK_EXPORT const IVersionInfoReader* SetVersionInfoReader(const IVersionInfoReader* Reader);
 
 // The size of File's block through the installed reader; 0 when none.
-uint32_t GetFileVersionInfoSize(const QString& File, uint32_t& Handle);
+LABELPACK_EXPORT uint32_t GetFileVersionInfoSize(const QString& File, uint32_t& Handle);
 // The first Size bytes of File's block into Buffer through the installed
 // reader; false when it cannot be read.
-bool GetFileVersionInfo(const QString& File, uint32_t Handle, uint32_t Size, void* Buffer);
+LABELPACK_EXPORT bool GetFileVersionInfo(const QString& File, uint32_t Handle, uint32_t Size, void* Buffer);
 
 // The value that SubBlock names in the block: "\" the fixed part,
 // "\VarFileInfo\Translation" the translation list,
@@ -92,16 +94,16 @@ bool GetFileVersionInfo(const QString& File, uint32_t Handle, uint32_t Size, voi
 // included, for text. Fails for a missing node, a node without a value, and
 // any length that leaves the node holding it or the block; on success
 // [Value, Value + its bytes) lies inside the block.
-bool VerQueryValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, const void*& Value,
+LABELPACK_EXPORT bool VerQueryValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, const void*& Value,
                    uint32_t& Length);
 
 // The text SubBlock names, up to its terminator but never past its stored
 // length; nullopt when the query fails. An empty text is found and empty.
-std::optional<QString> VerQueryString(const void* Block, uint32_t BlockSize, const QString& SubBlock);
+LABELPACK_EXPORT std::optional<QString> VerQueryString(const void* Block, uint32_t BlockSize, const QString& SubBlock);
 
 // The fixed part; nullopt when "\" fails or holds fewer than its 52 bytes.
 // The signature is not checked.
-std::optional<TVSFixedFileInfo> VerQueryFixedFileInfo(const void* Block, uint32_t BlockSize);
+LABELPACK_EXPORT std::optional<TVSFixedFileInfo> VerQueryFixedFileInfo(const void* Block, uint32_t BlockSize);
 
 // The span of a file's bytes that a section occupies.
 struct TFileSpan {
