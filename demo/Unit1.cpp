@@ -284,11 +284,7 @@ void RegisterDemoClasses()
         return;
     Done = true;
     InitDemoResources();
-    RegisterControlClasses();
-    RegisterLabelClasses();
-    RegisterFormClasses();
-    RegisterStockControls();
-    RegisterLabelPack();
+    RegisterAllClasses();
     RegisterClass(TForm1::ClassInfo());
 }
 

@@ -6,6 +6,8 @@
 // the program's own classes, and the process exits cleanly (two copies
 // destroyed their statics twice at exit). Each case runs in a process of its
 // own, so an exit that fails fails the case.
+#include "Forms.h"
+#include "LabelPack.h"
 #include "LabelWidgets.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,58 @@ TEST(OneLibrary, QUiLoaderMakesTheLabelsOfAFormThroughThePlugin)
     auto* Led = Window->findChild<lp::TLedLabelWidget*>(QStringLiteral("ledLabel"));
     ASSERT_NE(Led, nullptr);
     EXPECT_EQ(Led->Label().Value(), -42);
+}
+
+// A program of its own reads a stored form after the one registration call:
+// every kind of class a form of the pack can name is found by its name.
+TEST(OneLibrary, OneCallRegistersEveryClassAFormCanName)
+{
+    lp::RegisterAllClasses();
+    lp::TForm Form(nullptr);
+    lp::ReadComponents(Form, QStringLiteral(R"(object Form1: TForm
+  Caption = 'Read at run time'
+  Font.Height = -11
+  object PageControl1: TPageControl
+    object TabSheet1: TTabSheet
+      Caption = 'First'
+      object GroupBox1: TGroupBox
+        Caption = 'Labels'
+        object Label1: TLabel
+          Caption = '&Name:'
+        end
+        object Label3D1: TLabel3D
+          Caption = 'Raised'
+          PopupMenu = PopupMenu1
+        end
+        object GradientLabel1: TGradientLabel
+          Caption = 'Gradient'
+        end
+        object LedLabel1: TLedLabel
+          Value = 42
+        end
+      end
+      object Button1: TButton
+        Caption = 'Close'
+      end
+      object Edit1: TEdit
+        Text = '1'
+      end
+    end
+  end
+  object PopupMenu1: TPopupMenu
+    object Open1: TMenuItem
+      Caption = '&Open'
+    end
+  end
+end
+)"));
+    EXPECT_EQ(Form.Caption(), QStringLiteral("Read at run time"));
+    for (const char* Name : {"PageControl1", "TabSheet1", "GroupBox1", "Label1", "Label3D1", "GradientLabel1", "LedLabel1",
+                             "Button1", "Edit1", "PopupMenu1", "Open1"})
+        EXPECT_NE(Form.FindComponent(QString::fromLatin1(Name)), nullptr) << Name;
+    // Again: nothing changes, nothing is registered twice.
+    lp::RegisterAllClasses();
+    EXPECT_NE(lp::FindClassInfo(u"TGradientLabel"), nullptr);
 }
 
 }  // namespace

@@ -84,11 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Lives for the whole run: widgets need it, and libFuzzer never returns.
     new QApplication(*argc, *argv);
-    RegisterControlClasses();
-    RegisterLabelClasses();
-    RegisterFormClasses();
-    RegisterStockControls();
-    RegisterLabelPack();
+    RegisterAllClasses();
     RegisterClass(TFuzzForm::ClassInfo());
     return 0;
 }

@@ -12,6 +12,10 @@
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
 
+#include "Forms.h"
+#include "StdCtrls.h"
+#include "StockControls.h"
+
 namespace lp {
 
 void RegisterLabelPack()
@@ -28,6 +32,15 @@ void RegisterLabelPack()
     RegisterClass(TGradientLabel::ClassInfo());
     RegisterClass(TSysInfoLabel::ClassInfo());
     RegisterClass(TVersionLabel::ClassInfo());
+}
+
+void RegisterAllClasses()
+{
+    RegisterControlClasses();
+    RegisterLabelClasses();
+    RegisterFormClasses();
+    RegisterStockControls();
+    RegisterLabelPack();
 }
 
 }  // namespace lp
