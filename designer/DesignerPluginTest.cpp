@@ -147,10 +147,10 @@ TEST_F(DesignerPlugin, ValuesOutsideAnEnumerationOrInvalidColoursLeaveTheLabelAs
     W->setProperty("style3D", QStringLiteral("eLowered"));
     const QImage Before = Shot(W);
     W->setProperty("style3D", 99);
-    W->setProperty("alignment", -1);
+    W->setProperty("textLayout", -1);
     W->setProperty("fontColor", QColor());
     EXPECT_EQ(Text(W->property("style3D")), QStringLiteral("eLowered"));
-    EXPECT_EQ(Text(W->property("alignment")), QStringLiteral("taLeftJustify"));
+    EXPECT_EQ(Text(W->property("textLayout")), QStringLiteral("tlTop"));
     EXPECT_EQ(Shot(W), Before);
 }
 

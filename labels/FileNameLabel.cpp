@@ -211,7 +211,7 @@ void TFileNameLabel::Paint()
     TCanvas& C = Canvas();
     TRect R = ClientRect();
     if (!Transparent()) {
-        C.Brush().Color = Color();
+        C.Brush().Color = FaceColor();
         C.Brush().Style = TBrushStyle::bsSolid;
         C.FillRect(R);
     }

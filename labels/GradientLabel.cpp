@@ -228,7 +228,7 @@ void TGradientLabel::Paint()
 {
     TCanvas& Surface = Canvas();
     const QString Text = GetLabelText();
-    Surface.Brush().Color = Color();
+    Surface.Brush().Color = FaceColor();
     Surface.Brush().Style = TBrushStyle::bsSolid;
     Surface.FillRect(ClientRect());
     Surface.Brush().Style = TBrushStyle::bsClear;

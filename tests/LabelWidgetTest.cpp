@@ -84,6 +84,9 @@ TEST(LabelWidgetSignals, EveryPropertyHasAChangeSignalThatOnlyARealChangeEmits)
         std::unique_ptr<TLabelWidget> W(K.Make());
         for (const QMetaProperty& Property : OwnProperties(*W)) {
             SCOPED_TRACE(Property.name());
+            // A reference to another widget (the buddy), as QLabel's, has none.
+            if (Property.metaType().flags() & QMetaType::PointerToQObject)
+                continue;
             ASSERT_TRUE(Property.hasNotifySignal());
             EXPECT_EQ(Property.notifySignal().name(), QByteArray(Property.name()) + "Changed");
             if (!Property.isWritable())
@@ -255,6 +258,10 @@ const std::set<QString> StandsInQt = {
     // A Qt widget has its own context menus: contextMenuPolicy and
     // customContextMenuRequested.
     QStringLiteral("PopupMenu"),
+    // The widget's layoutDirection is the reading direction, and its toolTip
+    // shows as any widget's.
+    QStringLiteral("BiDiMode"), QStringLiteral("ParentBiDiMode"), QStringLiteral("ShowHint"),
+    QStringLiteral("ParentShowHint"),
 };
 
 QString QtName(const QString& Object, const QString& Name)
@@ -263,6 +270,9 @@ QString QtName(const QString& Object, const QString& Name)
     Qt[0] = Qt[0].toLower();
     if (Object == QStringLiteral("ShadowProps") && !Name.startsWith(QStringLiteral("Shadow")))
         Qt = QStringLiteral("shadow") + Name;
+    // QWidget::layout() is the widget's Qt layout.
+    if (Object.isEmpty() && Name == QStringLiteral("Layout"))
+        Qt = QStringLiteral("textLayout");
     return Qt;
 }
 
@@ -312,7 +322,13 @@ TEST(LabelWidgetProperties, EveryPublishedPropertyIsAQtPropertyWithTheLabelsValu
                     EXPECT_EQ(Value.toBool(), std::get<bool>(Stored));
                     break;
                 case TPropKind::Enum:
-                    EXPECT_EQ(Value.toInt(), std::get<int64_t>(Stored));
+                    if (Name == QStringLiteral("alignment")) {
+                        // Qt's flags: left, right, centred.
+                        static const Qt::Alignment Flags[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+                        EXPECT_EQ(Value.value<Qt::Alignment>(), Flags[std::get<int64_t>(Stored)]);
+                    } else {
+                        EXPECT_EQ(Value.toInt(), std::get<int64_t>(Stored));
+                    }
                     break;
                 default:
                     break;
@@ -324,8 +340,8 @@ TEST(LabelWidgetProperties, EveryPublishedPropertyIsAQtPropertyWithTheLabelsValu
 
 }  // namespace
 
-// Designer's and a program's toolTip is the label's Hint; the label's own
-// hint switches are Qt properties of the widget.
+// Designer's and a program's toolTip is the label's Hint, and shows as any
+// widget's tooltip does: the label's own hint switches are not the widget's.
 TEST(LabelWidgetProperties, ToolTipIsTheLabelsHint)
 {
     TLabel3DWidget W;
@@ -334,8 +350,6 @@ TEST(LabelWidgetProperties, ToolTipIsTheLabelsHint)
     W.setToolTip(QString());
     EXPECT_TRUE(W.Label().Hint().isEmpty());
 
-    EXPECT_TRUE(W.property("parentShowHint").toBool());
-    W.setProperty("showHint", true);
-    EXPECT_TRUE(W.Label().ShowHint());
-    EXPECT_FALSE(W.Label().ParentShowHint());
+    EXPECT_FALSE(W.property("showHint").isValid());
+    EXPECT_FALSE(W.property("parentShowHint").isValid());
 }

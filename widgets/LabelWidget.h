@@ -12,6 +12,7 @@
 #include "Controls.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QMetaEnum>
 #include <QStringList>
 #include <QVariant>
@@ -20,6 +21,8 @@
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+class QShortcut;
 
 namespace lp {
 
@@ -38,50 +41,42 @@ class LABELPACK_EXPORT TLabelWidget : public QWidget {
     // The size the label gives itself (auto-size, the LED label's digits);
     // in a layout, the size the layout gives it.
     Q_PROPERTY(QSize labelSize READ labelSize NOTIFY labelSizeChanged)
+    // The widget the caption's accelerator gives the focus to, as
+    // QLabel::buddy.
+    Q_PROPERTY(QWidget* buddy READ buddy WRITE setBuddy)
 public:
     // The enumerations' identifiers are those the stored forms use. Their
     // type is int, so that any integer the meta-object is given is a value of
     // the type, checked by the setter instead of undefined.
 
-    //! Horizontal alignment of the caption.
-    enum Alignment : int { taLeftJustify, taRightJustify, taCenter };
-    Q_ENUM(Alignment)
     //! Vertical placement of the caption.
     enum TextLayout : int { tlTop, tlCenter, tlBottom };
     Q_ENUM(TextLayout)
-    //! Reading order and alignment for right-to-left scripts.
-    enum BiDiMode : int { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
-    Q_ENUM(BiDiMode)
-    //! Mouse cursors by the identifiers the stored forms use.
-    enum Cursor : int {
-        crDefault = lp::crDefault,
-        crArrow = lp::crArrow,
-        crCross = lp::crCross,
-        crIBeam = lp::crIBeam,
-        crSizeNESW = lp::crSizeNESW,
-        crSizeNS = lp::crSizeNS,
-        crSizeNWSE = lp::crSizeNWSE,
-        crSizeWE = lp::crSizeWE,
-        crUpArrow = lp::crUpArrow,
-        crHourGlass = lp::crHourGlass,
-        crNo = lp::crNo,
-        crAppStart = lp::crAppStart,
-        crHelp = lp::crHelp,
-        crHandPoint = lp::crHandPoint,
-        crSizeAll = lp::crSizeAll,
-    };
-    Q_ENUM(Cursor)
-
     ~TLabelWidget() override;
 
     //! The label, as the layer it is written against sees it.
     TGraphicControl& Control() const { return *FControl; }
 
-    //! The label's own size: what a layout is asked for.
+    //! The label's own size, measured from its caption and font (or, for a
+    //! label that does not size itself, the size it was given): what a
+    //! layout is asked for. Never the size a layout gave.
     QSize sizeHint() const override;
+    //! The least the label takes: its hint, or for a wrapped caption its
+    //! widest word.
+    QSize minimumSizeHint() const override;
+    //! True for a word-wrapped caption that sizes the label.
+    bool hasHeightForWidth() const override;
+    //! The height a word-wrapped caption needs at Width.
+    int heightForWidth(int Width) const override;
     //! The size the label gives itself (auto-size, the LED label's digits);
     //! in a layout, the size the layout gives it.
     QSize labelSize() const { return sizeHint(); }
+
+    //! The widget Alt and the caption's accelerator letter give the focus to
+    //! (the label's "&" letter, while it shows accelerators); none at first.
+    QWidget* buddy() const;
+    //! Sets the buddy; nullptr takes the accelerator away.
+    void setBuddy(QWidget* Buddy);
 
 Q_SIGNALS:
     //! The label was clicked (its OnClick).
@@ -104,6 +99,8 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     //! The first receiver of a signal starts the announcing of changes.
     void connectNotify(const QMetaMethod& Signal) override;
+    //! The pointer shape the label sets shows over the widget.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     // Something about the label may have changed: every Qt property whose
     // value differs from the one last announced announces its new value.
@@ -153,6 +150,9 @@ private:
     // The label sized itself (auto-size, the LED label's digit count).
     void LabelBoundsChanged();
     void TakeFont();
+    void TakeLayoutDirection();
+    // The caption or its accelerator may have changed.
+    void BuddyKeyChanged();
     // The values of the Qt properties with a change signal, by property index
     // from this class's first property on.
     std::vector<QVariant> PropertyValues() const;
@@ -164,6 +164,10 @@ private:
     // makes the round start again instead of nesting.
     bool FAnnouncing = false;
     bool FAnnounceAgain = false;
+    // Input on its way to the label's widget, which may come back.
+    bool FForwarding = false;
+    QPointer<QWidget> FBuddy;
+    QShortcut* FBuddyShortcut = nullptr;
 };
 
 //! Colours: a system colour of the label reads as the palette's colour now.
@@ -176,6 +180,40 @@ struct TLabelWidget::TQtValue<QColor> {
     //! The label's colour of Value.
     template <class V>
     static V ToLabel(const QColor& Value) { return FromQColor(Value); }
+};
+
+//! Alignment: Qt's horizontal flags for the label's alignment (leading and
+//! trailing as left and right; justified as left).
+template <>
+struct TLabelWidget::TQtValue<Qt::Alignment> {
+    //! Any horizontal flag means something; vertical ones are the caption's
+    //! textLayout.
+    static bool Valid(Qt::Alignment) { return true; }
+    //! The flag of the label's alignment.
+    static Qt::Alignment FromLabel(TAlignment Value)
+    {
+        return Value == taRightJustify ? Qt::AlignRight : Value == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    }
+    //! The label's alignment of Value's horizontal flags.
+    template <class V>
+    static V ToLabel(Qt::Alignment Value)
+    {
+        if (Value & (Qt::AlignRight | Qt::AlignTrailing))
+            return taRightJustify;
+        return (Value & Qt::AlignHCenter) ? taCenter : taLeftJustify;
+    }
+};
+
+//! Cursors: Qt's pointer shapes for the label's cursors.
+template <>
+struct TLabelWidget::TQtValue<Qt::CursorShape> {
+    //! A shape that a cursor of the label stands for.
+    static bool Valid(Qt::CursorShape Value) { return CursorOfShape(Value).has_value(); }
+    //! The shape of the label's cursor.
+    static Qt::CursorShape FromLabel(TCursor Value) { return CursorShape(Value); }
+    //! The label's cursor of Value.
+    template <class V>
+    static V ToLabel(Qt::CursorShape Value) { return CursorOfShape(Value).value_or(crDefault); }
 };
 
 //! The label as its widget holds it: it tells the widget of every change of
@@ -197,6 +235,7 @@ public:
     void Invalidate() override
     {
         L::Invalidate();
+        FWidget->BuddyKeyChanged();
         FWidget->LabelChanged();
     }
     //! Repaints the label at once, then the widget announces what changed.
@@ -304,19 +343,14 @@ private:
                       lp::TControl::SetParentColor)
 #define LP_FONT_COLOR_PROPERTY \
     LP_LABEL_PROPERTY(QColor, fontColor, setFontColor, Label().Font(), lp::TFont::Color, lp::TFont::SetColor)
-#define LP_BIDI_PROPERTIES                                                                                   \
-    LP_LABEL_PROPERTY(lp::TLabelWidget::BiDiMode, biDiMode, setBiDiMode, Label(), lp::TControl::BiDiMode,    \
-                      lp::TControl::SetBiDiMode)                                                             \
-    LP_LABEL_PROPERTY(bool, parentBiDiMode, setParentBiDiMode, Label(), lp::TControl::ParentBiDiMode,        \
-                      lp::TControl::SetParentBiDiMode)
 // Every label with a caption can be transparent and aligns its text.
 #define LP_PLACEMENT_PROPERTIES                                                                                  \
     LP_LABEL_PROPERTY(bool, transparent, setTransparent, Label(), lp::TLabelControl::Transparent,              \
                       lp::TLabelControl::SetTransparent)                                                         \
-    LP_LABEL_PROPERTY(lp::TLabelWidget::Alignment, alignment, setAlignment, Label(), lp::TLabelControl::Alignment, \
+    LP_LABEL_PROPERTY(Qt::Alignment, alignment, setAlignment, Label(), lp::TLabelControl::Alignment,           \
                       lp::TLabelControl::SetAlignment)
 #define LP_LAYOUT_PROPERTY                                                                                       \
-    LP_LABEL_PROPERTY(lp::TLabelWidget::TextLayout, layout, setLayout, Label(), lp::TLabelControl::Layout,     \
+    LP_LABEL_PROPERTY(lp::TLabelWidget::TextLayout, textLayout, setTextLayout, Label(), lp::TLabelControl::Layout, \
                       lp::TLabelControl::SetLayout)
 #define LP_AUTO_SIZE_PROPERTY                                                                                    \
     LP_LABEL_PROPERTY(bool, autoSize, setAutoSize, Label(), lp::TLabelControl::AutoSize,                       \
@@ -327,11 +361,6 @@ private:
 #define LP_SHOW_ACCEL_CHAR_PROPERTY                                                                              \
     LP_LABEL_PROPERTY(bool, showAccelChar, setShowAccelChar, Label(), lp::TLabelControl::ShowAccelChar,        \
                       lp::TLabelControl::SetShowAccelChar)
-// The label's Hint is the widget's toolTip; whether the label shows it too.
-#define LP_HINT_PROPERTIES                                                                                       \
-    LP_LABEL_PROPERTY(bool, showHint, setShowHint, Label(), lp::TControl::ShowHint, lp::TControl::SetShowHint)  \
-    LP_LABEL_PROPERTY(bool, parentShowHint, setParentShowHint, Label(), lp::TControl::ParentShowHint,          \
-                      lp::TControl::SetParentShowHint)
 // The labels that show a caption the program sets, with the whole of the
 // label behaviour, have all of these.
 #define LP_TEXT_PROPERTIES       \
@@ -342,9 +371,7 @@ private:
     LP_LAYOUT_PROPERTY           \
     LP_AUTO_SIZE_PROPERTY        \
     LP_WORD_WRAP_PROPERTY        \
-    LP_SHOW_ACCEL_CHAR_PROPERTY  \
-    LP_BIDI_PROPERTIES           \
-    LP_HINT_PROPERTIES
+    LP_SHOW_ACCEL_CHAR_PROPERTY
 // The labels that show an item of some information, with or without its
 // title, and publish the platform label's properties: the item as property
 // ItemName of enumeration ItemType, read and written through L's ItemGet and
@@ -357,8 +384,6 @@ private:
     LP_LAYOUT_PROPERTY                                                                              \
     LP_WORD_WRAP_PROPERTY                                                                           \
     LP_SHOW_ACCEL_CHAR_PROPERTY                                                                     \
-    LP_BIDI_PROPERTIES                                                                              \
-    LP_HINT_PROPERTIES                                                                              \
     LP_LABEL_PROPERTY(ItemType, ItemName, ItemSetter, Label(), L::ItemGet, L::ItemSet)              \
     LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), L::ShowTitle, L::SetShowTitle)        \
     LP_LABEL_PROPERTY(QStringList, comments, setComments, Label().Comments(), lp::TStringList::Lines, \

@@ -86,7 +86,7 @@ class LABELPACK_EXPORT TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel, TLin
     LP_LABEL_PROPERTY(ClickAction, clickAction, setClickAction, Label(), TLinkLabel::ClickAction,
                       TLinkLabel::SetClickAction)
     LP_LABEL_PROPERTY(QColor, focusColor, setFocusColor, Label(), TLinkLabel::FocusColor, TLinkLabel::SetFocusColor)
-    LP_LABEL_PROPERTY(lp::TLabelWidget::Cursor, focusCursor, setFocusCursor, Label(), TLinkLabel::FocusCursor,
+    LP_LABEL_PROPERTY(Qt::CursorShape, focusCursor, setFocusCursor, Label(), TLinkLabel::FocusCursor,
                       TLinkLabel::SetFocusCursor)
     LP_LABEL_PROPERTY(ShowCommand, showCommand, setShowCommand, Label(), TLinkLabel::ShowCommand,
                       TLinkLabel::SetShowCommand)
@@ -116,7 +116,6 @@ class LABELPACK_EXPORT TGradientLabelWidget : public TLabelWidgetOf<TGradientLab
     LP_LAYOUT_PROPERTY
     LP_AUTO_SIZE_PROPERTY
     LP_SHOW_ACCEL_CHAR_PROPERTY
-    LP_HINT_PROPERTIES
     LP_LABEL_PROPERTY(QColor, startColor, setStartColor, Label().Gradient(), TGradient::StartColor,
                       TGradient::SetStartColor)
     LP_LABEL_PROPERTY(QColor, endColor, setEndColor, Label().Gradient(), TGradient::EndColor, TGradient::SetEndColor)

@@ -203,6 +203,23 @@ void TControl::ParentFontChanged()
     FFollowingParentFont = false;
 }
 
+TColor TControl::FaceColor() const
+{
+    if (!FParentColor || FParent || !FHandle || !FHandle->parentWidget())
+        return FColor;
+    const QWidget* Behind = FHandle->parentWidget();
+    return FromQColor(Behind->palette().color(Behind->backgroundRole()));
+}
+
+void TControl::WidgetFontChanged()
+{
+    if (!FParentFont || FParent || !FHandle)
+        return;
+    FFollowingParentFont = true;
+    FFont.AssignQFont(FHandle->font());
+    FFollowingParentFont = false;
+}
+
 void TControl::FontAttributeChanged()
 {
     // A font set on the control itself is its own from then on.

@@ -358,6 +358,16 @@ public:
     // sets the font and colours it held back.
     virtual void WidgetPolished() {}
 
+    // The colour the control's face is painted in: Color, or, while it
+    // follows its parent's colour with no parent control to follow, the
+    // background of the widget it is shown in (a window, a Qt layout's
+    // widget), so it looks as a QLabel there does.
+    TColor FaceColor() const;
+    // The font of the control's widget changed (set on it, or passed on by
+    // its parent widget): a control that follows its parent's font with no
+    // parent control to follow takes it.
+    void WidgetFontChanged();
+
     // The parent's font or colour changed; followed while the switch is on.
     void ParentFontChanged();
     // The parent's colour changed; followed while ParentColor is on.

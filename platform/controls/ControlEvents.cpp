@@ -3,6 +3,7 @@
 #include "ControlEvents.h"
 
 #include "Control.h"
+#include "GraphicControl.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -68,6 +69,9 @@ bool ControlWidgetEvent(QWidget* Widget, QEvent* Event)
     case QEvent::Move:
     case QEvent::KeyPress:
     case QEvent::ContextMenu:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
         break;
     default:
         return false;
@@ -78,6 +82,18 @@ bool ControlWidgetEvent(QWidget* Widget, QEvent* Event)
     switch (Event->type()) {
     case QEvent::Polish:
         Control->WidgetPolished();
+        return false;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        // A windowless control paints in its widget's palette; a windowed
+        // one's widget repaints itself.
+        if (HostedControl(Widget))
+            Control->Invalidate();
+        return false;
+    case QEvent::FontChange:
+        // A windowed control sets its widget's font itself.
+        if (HostedControl(Widget))
+            Control->WidgetFontChanged();
         return false;
     case QEvent::Resize:
     case QEvent::Move:

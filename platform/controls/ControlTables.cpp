@@ -128,24 +128,39 @@ const TClassInfo& TWinControl::ClassInfo()
     return Info;
 }
 
+namespace {
+
+struct TCursorShape {
+    TCursor Cursor;
+    Qt::CursorShape Shape;
+};
+// crDefault, crDrag and crNoDrop last: each shape's first entry is the
+// cursor it stands for.
+constexpr std::array<TCursorShape, 17> CursorShapes = {{
+    {crArrow, Qt::ArrowCursor}, {crCross, Qt::CrossCursor}, {crIBeam, Qt::IBeamCursor},
+    {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor}, {crSizeNWSE, Qt::SizeFDiagCursor},
+    {crSizeWE, Qt::SizeHorCursor}, {crUpArrow, Qt::UpArrowCursor}, {crHourGlass, Qt::WaitCursor},
+    {crNo, Qt::ForbiddenCursor}, {crAppStart, Qt::BusyCursor}, {crHelp, Qt::WhatsThisCursor},
+    {crHandPoint, Qt::PointingHandCursor}, {crSizeAll, Qt::SizeAllCursor}, {crDefault, Qt::ArrowCursor},
+    {crDrag, Qt::DragMoveCursor}, {crNoDrop, Qt::ForbiddenCursor},
+}};
+
+}  // namespace
+
 Qt::CursorShape CursorShape(TCursor Cursor)
 {
-    struct Entry {
-        TCursor Cursor;
-        Qt::CursorShape Shape;
-    };
-    static constexpr std::array<Entry, 17> Shapes = {{
-        {crArrow, Qt::ArrowCursor}, {crCross, Qt::CrossCursor}, {crIBeam, Qt::IBeamCursor},
-        {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor}, {crSizeNWSE, Qt::SizeFDiagCursor},
-        {crSizeWE, Qt::SizeHorCursor}, {crUpArrow, Qt::UpArrowCursor}, {crHourGlass, Qt::WaitCursor},
-        {crNo, Qt::ForbiddenCursor}, {crAppStart, Qt::BusyCursor}, {crHelp, Qt::WhatsThisCursor},
-        {crHandPoint, Qt::PointingHandCursor}, {crSizeAll, Qt::SizeAllCursor}, {crDefault, Qt::ArrowCursor},
-        {crDrag, Qt::DragMoveCursor}, {crNoDrop, Qt::ForbiddenCursor},
-    }};
-    for (const Entry& E : Shapes)
+    for (const TCursorShape& E : CursorShapes)
         if (E.Cursor == Cursor)
             return E.Shape;
     return Qt::ArrowCursor;
+}
+
+std::optional<TCursor> CursorOfShape(Qt::CursorShape Shape)
+{
+    for (const TCursorShape& E : CursorShapes)
+        if (E.Shape == Shape)
+            return E.Cursor;
+    return std::nullopt;
 }
 
 namespace ControlProps {

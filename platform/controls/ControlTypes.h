@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace lp {
 
@@ -102,5 +103,8 @@ constexpr TCursor crSizeAll = -22;
 
 // The Qt pointer shape of Cursor; crDefault is the arrow.
 LABELPACK_EXPORT Qt::CursorShape CursorShape(TCursor Cursor);
+// The cursor that stands for a Qt pointer shape (the arrow is crArrow);
+// nullopt for a shape no cursor stands for.
+LABELPACK_EXPORT std::optional<TCursor> CursorOfShape(Qt::CursorShape Shape);
 
 }  // namespace lp

@@ -5,6 +5,7 @@
 #include "ControlEvents.h"
 #include "WinControl.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -83,8 +84,10 @@ public:
 
     // A layout gives the control at least the size it chose, as QLabel
     // keeps its text whole.
-    QSize sizeHint() const override { return FControl ? FControl->PreferredSize() : QSize(); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize sizeHint() const override { return FControl ? FControl->SizeHint() : QSize(); }
+    QSize minimumSizeHint() const override { return FControl ? FControl->MinimumSizeHint() : QSize(); }
+    bool hasHeightForWidth() const override { return FControl && FControl->HasHeightForWidth(); }
+    int heightForWidth(int Width) const override { return FControl ? FControl->HeightForWidth(Width) : -1; }
 
     TGraphicControl* Control() const { return FControl; }
 
@@ -283,6 +286,8 @@ void TGraphicControl::PaintOn(QImage& Target, TPoint Origin)
         Down.drawImage(QRectF(QPointF(0, 0), Target.deviceIndependentSize()), Whole);
         return;
     }
+    const QPalette Palette = Handle() ? Handle()->palette() : QGuiApplication::palette();
+    const TPaletteScope Colors(Palette);
     FCanvas.Attach(&Target);
     FCanvas.SetOrigin(Origin);
     try {

@@ -48,6 +48,19 @@ public:
     // and the tests use the same path.
     void PaintOn(QImage& Target, TPoint Origin = {});
 
+    // What the control's widget tells a layout, as a QLabel's does: the
+    // size the control asks for (by default PreferredSize), the least it
+    // takes, and for a height that follows the width, that height. Measured
+    // afresh each time from what the control shows, never from the size a
+    // layout gave.
+    virtual QSize SizeHint() { return PreferredSize(); }
+    // By default the same as SizeHint.
+    virtual QSize MinimumSizeHint() { return SizeHint(); }
+    // False by default.
+    virtual bool HasHeightForWidth() const { return false; }
+    // -1 by default: the height does not follow the width.
+    virtual int HeightForWidth(int) { return -1; }
+
 protected:
     // Draws the control on Canvas; the default draws nothing.
     virtual void Paint() {}

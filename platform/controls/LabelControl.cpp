@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "LabelControl.h"
 
+#include <QWidget>
+
+#include <algorithm>
+
 namespace lp {
 
 uint32_t AlignmentFlag(TAlignment Alignment)
@@ -129,7 +133,7 @@ void TLabelControl::DoDrawText(TRect& R, uint32_t Flags)
 void TLabelControl::PaintCaption(const TTextDrawer& Draw)
 {
     if (!Transparent()) {
-        Canvas().Brush().Color = Color();
+        Canvas().Brush().Color = FaceColor();
         Canvas().Brush().Style = TBrushStyle::bsSolid;
         Canvas().FillRect(ClientRect());
     }
@@ -157,14 +161,11 @@ void TLabelControl::MeasureCaption(TRect& R)
 
 TAlignment TLabelControl::SizingAlignment() const { return BiDiAlignment(*this, FAlignment); }
 
-// Measured with the canvas off any image it paints into, so a fit from
-// inside a paint draws nothing there. A right-justified caption keeps its
-// right edge, the others their left edge.
-void TLabelControl::AdjustBounds()
+// Measured with the canvas off any image it paints into, so a measure from
+// inside a paint draws nothing there.
+QSize TLabelControl::CaptionSize(int AWidth)
 {
-    if (IsReading() || !FAutoSize)
-        return;
-    TRect R = ClientRect();
+    TRect R = Rect(0, 0, AWidth, Height());
     QImage* Painting = Canvas().Image();
     Canvas().Detach();
     try {
@@ -176,10 +177,45 @@ void TLabelControl::AdjustBounds()
     }
     if (Painting)
         Canvas().Attach(Painting);
+    return {R.Right, R.Bottom};
+}
+
+// A right-justified caption keeps its right edge, the others their left edge.
+void TLabelControl::AdjustBounds()
+{
+    if (IsReading() || !FAutoSize)
+        return;
+    const QSize Size = CaptionSize(Width());
     int X = Left();
     if (SizingAlignment() == taRightJustify)
-        X += Width() - R.Right;
-    SetBounds(X, Top(), R.Right, R.Bottom);
+        X += Width() - Size.width();
+    SetBounds(X, Top(), Size.width(), Size.height());
+}
+
+// The width a wrapped caption is measured at is the one the label gave itself,
+// never one a layout gave it, so the hint does not follow the layout.
+QSize TLabelControl::SizeHint()
+{
+    if (!FAutoSize)
+        return TGraphicControl::SizeHint();
+    return CaptionSize(PreferredSize().width());
+}
+
+QSize TLabelControl::MinimumSizeHint()
+{
+    if (!FAutoSize || !FWordWrap)
+        return SizeHint();
+    // As narrow as the widest word, as high as one line.
+    const QSize Words = CaptionSize(1);
+    const QSize Line = CaptionSize(QWIDGETSIZE_MAX);
+    return {Words.width(), std::min(Line.height(), SizeHint().height())};
+}
+
+bool TLabelControl::HasHeightForWidth() const { return FAutoSize && FWordWrap; }
+
+int TLabelControl::HeightForWidth(int AWidth)
+{
+    return HasHeightForWidth() ? CaptionSize(AWidth).height() : TGraphicControl::HeightForWidth(AWidth);
 }
 
 void TLabelControl::TextChanged()

@@ -79,6 +79,20 @@ public:
     // The label text without the accelerator marks the painting takes out.
     QString AccessibleName() const override;
 
+    // The size the caption takes, measured as auto-size measures it: one
+    // line, or with WordWrap its lines broken at Width. Nothing changes.
+    QSize CaptionSize(int AWidth);
+    // With AutoSize on, the caption's size (a wrapped one at the width the
+    // label gave itself); off, the size the label was given.
+    QSize SizeHint() override;
+    // A wrapped caption may narrow to its widest word; any other keeps its
+    // hint.
+    QSize MinimumSizeHint() override;
+    // True for a wrapped caption that sizes the label.
+    bool HasHeightForWidth() const override;
+    // The wrapped caption's height at Width.
+    int HeightForWidth(int AWidth) override;
+
 protected:
     // Opaque, and replicatable as every label is.
     explicit TLabelControl(TComponent* AOwner);

@@ -62,7 +62,14 @@ constexpr std::array<NamedColor, 18> NamedColors = {{
     {"clNone", clNone}, {"clDefault", clDefault},
 }};
 
+// The palette of the innermost scope; null outside any.
+const QPalette* PaletteInForce = nullptr;
+
 }  // namespace
+
+TPaletteScope::TPaletteScope(const QPalette& Palette) : FOuter(PaletteInForce) { PaletteInForce = &Palette; }
+
+TPaletteScope::~TPaletteScope() { PaletteInForce = FOuter; }
 
 TColor ColorToRGB(TColor Color)
 {
@@ -72,7 +79,8 @@ TColor ColorToRGB(TColor Color)
     if (Index >= SystemColors.size())
         return clBlack;
     const SystemColorEntry& Entry = SystemColors[Index];
-    return FromQColor(QGuiApplication::palette().color(Entry.Group, Entry.Role));
+    const QPalette& Palette = PaletteInForce ? *PaletteInForce : QGuiApplication::palette();
+    return FromQColor(Palette.color(Entry.Group, Entry.Role));
 }
 
 QColor ToQColor(TColor Color)

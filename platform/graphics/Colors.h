@@ -6,6 +6,7 @@
 #include "labelpack_export.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 #include <cstdint>
@@ -112,8 +113,23 @@ constexpr TColor clInfoBk = SystemColor(24);
 
 // Whether Color names a system colour rather than an RGB value.
 constexpr bool IsSystemColor(TColor Color) { return (static_cast<uint32_t>(Color) & 0x80000000u) != 0; }
-// A plain RGB value; system colours take their current palette value.
+// A plain RGB value; system colours take their value from the palette in
+// force: the one a TPaletteScope names, else the application's.
 LABELPACK_EXPORT TColor ColorToRGB(TColor Color);
+
+// While it lives, system colours resolve from Palette: a control painting
+// takes the palette of the widget it is shown in, which Qt propagates from
+// its parents and from style sheets. Scopes nest; the innermost holds.
+class LABELPACK_EXPORT TPaletteScope {
+public:
+    explicit TPaletteScope(const QPalette& Palette);
+    ~TPaletteScope();
+    TPaletteScope(const TPaletteScope&) = delete;
+    TPaletteScope& operator=(const TPaletteScope&) = delete;
+
+private:
+    const QPalette* FOuter;
+};
 // The colour as Qt draws it, opaque; system colours take their current palette
 // value.
 LABELPACK_EXPORT QColor ToQColor(TColor Color);

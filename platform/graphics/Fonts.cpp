@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "Fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +38,21 @@ QString ResolveFontFamily(const QString& Name)
         if (SameText(Name, QLatin1String(S.Stored)))
             return QString::fromLatin1(S.Installed);
     return Name;
+}
+
+void TFont::AssignQFont(const QFont& From)
+{
+    TFont To;
+    To.Assign(this);
+    To.SetName(From.family());
+    if (From.pixelSize() > 0)
+        To.SetHeight(-From.pixelSize());
+    else
+        To.SetSize(static_cast<int>(std::lround(From.pointSizeF())));
+    To.SetStyle(static_cast<TFontStyles>((From.bold() ? fsBold : 0) | (From.italic() ? fsItalic : 0) |
+                                         (From.underline() ? fsUnderline : 0) |
+                                         (From.strikeOut() ? fsStrikeOut : 0)));
+    Assign(&To);
 }
 
 void TFont::SetName(const QString& Value)

@@ -39,6 +39,10 @@ public:
     // DEFAULT_CHARSET.
     TFont() = default;
 
+    // Takes a Qt font's face, size and style at once, as one change; the
+    // colour and character set stay.
+    void AssignQFont(const QFont& From);
+
     //@{
     // The face name the stored forms use; Handle maps it to a face here.
     const QString& Name() const { return FName; }
