@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 namespace {
 
@@ -53,6 +54,38 @@ TEST(DesignerForm, UicCodeSetsTheLabelsThroughTheirWidgets)
     for (QWidget* W : {static_cast<QWidget*>(Ui.label3D), static_cast<QWidget*>(Ui.gradientLabel)}) {
         EXPECT_GE(W->width(), W->sizeHint().width());
         EXPECT_GE(W->height(), W->sizeHint().height());
+    }
+}
+
+// A form on a grey window, as Designer shows one: the labels that follow
+// their parent's colour are grey too, with no call of the program's.
+TEST(DesignerForm, LabelsOnAGreyWindowAreGrey)
+{
+    QWidget Form;
+    Ui::TestForm Ui;
+    Ui.setupUi(&Form);
+    const QColor Grey(168, 168, 160);
+    QPalette Palette = Form.palette();
+    Palette.setColor(QPalette::Window, Grey);
+    Form.setPalette(Palette);
+    Form.show();
+    QApplication::processEvents();
+    const QImage Shot = Form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QWidget* W : {static_cast<QWidget*>(Ui.gradientLabel), static_cast<QWidget*>(Ui.linkLabel),
+                       static_cast<QWidget*>(Ui.sysInfoLabel)}) {
+        SCOPED_TRACE(W->objectName().toStdString());
+        // Most of the label is its face, and no pixel is the white of a box.
+        const QRect Area(W->mapTo(&Form, QPoint(0, 0)), W->size());
+        int Face = 0;
+        int White = 0;
+        for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+            for (int X = Area.left(); X <= Area.right(); ++X) {
+                const QColor P = Shot.pixelColor(X, Y);
+                Face += P == Grey;
+                White += P == QColor(Qt::white);
+            }
+        EXPECT_GT(Face, Area.width() * Area.height() / 2);
+        EXPECT_EQ(White, 0);
     }
 }
 

@@ -32,10 +32,8 @@ lp::TGradientLabel* MakeTitle()
     Title->Gradient().SetStartColor(lp::clNavy);
     Title->Gradient().SetEndColor(lp::clAqua);
     Title->SetShadow(true);
-    // The gradient label always paints its background, and without a parent
-    // control there is no form colour to follow: give it the face colour
-    // windows have.
-    Title->SetColor(lp::clBtnFace);
+    // Following its parent's colour with no parent control, it paints the
+    // face of the window it stands in.
     Title->SetCaption(QStringLiteral("Label pack"));
     return Title;
 }
