@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -95,4 +97,84 @@ TEST_F(ShownWindowTest, RepaintingAnOpaqueLabelPaintsNothingOfItsParent)
             EXPECT_EQ(Window->Paints - Before, Opaque ? 0 : 1) << Case;
         }
     }
+}
+
+namespace {
+
+// What Qt printed while a test ran, however harmless the suite counts it.
+QStringList Printed;
+
+void Record(QtMsgType, const QMessageLogContext&, const QString& Message) { Printed << Message; }
+
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject {
+public:
+    std::map<const QObject*, int> Paints;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            ++Paints[Watched];
+        return false;
+    }
+};
+
+}  // namespace
+
+// Showing the window paints each of its controls once: bringing a window up
+// for the first time needs no raise and activation of its own, whose focus
+// change would repaint the page's controls again.
+TEST_F(ShownWindowTest, ShowingTheDemoWindowPaintsEachControlOnce)
+{
+    TPaintCounter Counter;
+    std::vector<TControl*> Watched;
+    for (int I = 0; I < Form->ComponentCount(); ++I)
+        if (auto* Control = dynamic_cast<TControl*>(Form->Components(I)); Control && Control->Handle()) {
+            Control->Handle()->installEventFilter(&Counter);
+            Watched.push_back(Control);
+        }
+    // The offscreen platform says it cannot raise a window: a raise it
+    // would report.
+    Printed.clear();
+    const QtMessageHandler Before = qInstallMessageHandler(Record);
+    Form->Show();
+    qInstallMessageHandler(Before);
+    EXPECT_EQ(Printed.join(QLatin1Char('\n')).toStdString(), "");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    for (int I = 0; I < 5; ++I)
+        QApplication::processEvents();
+    int Shown = 0;
+    for (TControl* Control : Watched) {
+        if (!Control->Handle()->isVisible())
+            continue;
+        ++Shown;
+        EXPECT_EQ(Counter.Paints[Control->Handle()], 1) << Control->Name().toStdString();
+    }
+    EXPECT_GT(Shown, 10);
+}
+
+// The window's activation hands the keyboard focus to its first control; until
+// the keyboard is used nothing shows the focus, so nothing is repainted.
+TEST_F(ShownWindowTest, ActivatingTheShownWindowRepaintsNoControl)
+{
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    QApplication::processEvents();
+    TPaintCounter Counter;
+    std::vector<TControl*> Watched;
+    for (int I = 0; I < Form->ComponentCount(); ++I)
+        if (auto* Control = dynamic_cast<TControl*>(Form->Components(I)); Control && Control->Handle()) {
+            Control->Handle()->installEventFilter(&Counter);
+            Watched.push_back(Control);
+        }
+    for (int Round = 0; Round < 2; ++Round) {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(Form->Handle());
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(Form->Handle()->isActiveWindow());
+    for (TControl* Control : Watched)
+        EXPECT_EQ(Counter.Paints[Control->Handle()], 0) << Control->Name().toStdString();
 }
