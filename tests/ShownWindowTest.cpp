@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: MIT
 // Labels in a shown window, where users see them: what Qt paints for a
 // repaint of one label, and what showing the demo window paints.
+#include "Label3D.h"
 #include "LabelControl.h"
 #include "PaintHelpers.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,4 +183,59 @@ TEST_F(ShownWindowTest, ActivatingTheShownWindowRepaintsNoControl)
     ASSERT_TRUE(Form->Handle()->isActiveWindow());
     for (TControl* Control : Watched)
         EXPECT_EQ(Counter.Paints[Control->Handle()], 0) << Control->Name().toStdString();
+}
+
+namespace {
+
+// Bytes of heap in use.
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// Heap per widget of Count widgets Make makes in a shown window, shown and
+// painted when Shown, otherwise made only.
+double HeapPerWidget(int Count, bool Shown, const std::function<QWidget*(QWidget* Parent)>& Make)
+{
+    QWidget Window;
+    Window.resize(600, 400);
+    Window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QApplication::processEvents();
+    const size_t Before = HeapInUse();
+    for (int I = 0; I < Count; ++I) {
+        QWidget* Widget = Make(&Window);
+        Widget->move(I % 4 * 150, I / 4 * 20);
+        Widget->setVisible(Shown);
+    }
+    Window.repaint();
+    QApplication::processEvents();
+    const size_t After = HeapInUse();
+    return (static_cast<double>(After) - static_cast<double>(Before)) / Count;
+}
+
+}  // namespace
+
+// A painted label keeps no image or paint engine of its own (a raster engine
+// with its image came to some 2.7 KB a label): what a paint leaves on the
+// heap is the canvas's font metrics and measured caption.
+TEST_F(ShownWindowTest, APaintKeepsNoImageOrEnginePerLabel)
+{
+    const auto Label = [](QWidget* Parent) {
+        // Ownerless: the window's widget tree deletes it.
+        auto* L = new TLabel3D(nullptr);
+        L->SetCaption(QStringLiteral("Label with 3D effects"));
+        L->Handle()->setParent(Parent);
+        return L->Handle();
+    };
+    const auto Peer = [](QWidget* Parent) {
+        auto* L = new QLabel(QStringLiteral("Label with 3D effects"), Parent);
+        L->setTextFormat(Qt::PlainText);
+        return L;
+    };
+    // What every first paint sets up once (fonts, glyphs, shared images).
+    HeapPerWidget(4, true, Label);
+    HeapPerWidget(4, true, Peer);
+    const double Made = HeapPerWidget(40, false, Label);
+    const double Painted = HeapPerWidget(40, true, Label);
+    EXPECT_LT(Painted - Made, 1024) << "bytes per label: " << Made << " made, " << Painted << " painted";
+    std::printf("heap per painted label %.0f bytes, per painted QLabel %.0f bytes\n", Painted,
+                HeapPerWidget(40, true, Peer));
 }
