@@ -457,6 +457,6 @@ int main(int argc, char** argv)
     const bool Counting = qEnvironmentVariableIsSet("LABELPACK_BENCH_ITERATIONS");
     const std::string Title = "Demo window / plain Qt window start-up (" + QGuiApplication::platformName().toStdString() + ")";
     return RunWithRatios({{Title, "DemoWindow/process_time",
-                           "PlainQtWindow/process_time", 1.2}},
+                           "PlainQtWindow/process_time", 1.1}},
                          Counting ? std::function<void()>() : PrintPeakResidentRatio);
 }
