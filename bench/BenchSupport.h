@@ -143,14 +143,16 @@ private:
 };
 
 // Takes the benchmark flags out of the command line and points Qt at its
-// offscreen platform, before any application object exists; false when an
-// argument is left that nobody knows.
+// offscreen platform unless QT_QPA_PLATFORM names another (xcb, under
+// Xvfb), before any application object exists; false when an argument is
+// left that nobody knows.
 inline bool InitializeOffscreen(int& argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return false;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }
 

@@ -3,18 +3,22 @@
 // Painting each of the nine labels as the demo window has them (read from its
 // description, so caption, font, size and colours are the stored ones)
 // against a QLabel showing the same text in the same font and size, and the
-// LED label against a QLCDNumber showing the same digits. Each side is a
-// widget on its own painted into an image: for a label that is its host
-// widget, whose control paints straight into that image.
+// LED label against a QLCDNumber showing the same digits. Where users see
+// it: each label repainted inside the shown demo window, its peer a sibling
+// at the same place, each hidden while the other is timed. Beside that,
+// "paint alone": each side a widget on its own rendered into an image, and
+// the control's own Paint.
 #include "BenchSupport.h"
 
 #include "Unit1.h"
 
 #include <QLCDNumber>
 #include <QLabel>
+#include <QGuiApplication>
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <sys/resource.h>
@@ -69,11 +73,34 @@ std::unique_ptr<QLabel> PeerOf(TLabelClass& Label)
 // peer is: rendering a widget that is not shown first lays out every hidden
 // window it is part of (here the whole form, a fifth of a label's paint),
 // which a parentless peer never pays and a shown window's paint never does.
+QWidget& OnItsOwn(TGraphicControl& Label);
+
+// Where each label's widget stands in the demo window, for taking it back
+// there after it was painted on its own.
+std::map<QWidget*, std::pair<QWidget*, QRect>>& Places()
+{
+    static std::map<QWidget*, std::pair<QWidget*, QRect>> Known;
+    return Known;
+}
+
 QWidget& OnItsOwn(TGraphicControl& Label)
 {
     QWidget& Widget = *Label.Handle();
-    if (Widget.parentWidget())
+    if (QWidget* Parent = Widget.parentWidget()) {
+        Places().try_emplace(&Widget, Parent, Widget.geometry());
         Widget.setParent(nullptr);
+    }
+    return Widget;
+}
+
+// The label's widget back in its place in the demo window.
+QWidget& InPlace(TGraphicControl& Label)
+{
+    QWidget& Widget = *Label.Handle();
+    if (const auto It = Places().find(&Widget); It != Places().end() && !Widget.parentWidget()) {
+        Widget.setParent(It->second.first);
+        Widget.setGeometry(It->second.second);
+    }
     return Widget;
 }
 
@@ -102,34 +129,118 @@ void RegisterPair(const char* Name, TLabelClass* TForm1::*Field)
 
 // The file name label draws in its canvas's font, not its Font, and shows the
 // path shortened to its width: the peer shows that same shortened text.
-void FileNameLabelQLabel(benchmark::State& State)
+std::unique_ptr<QLabel> FileNamePeer()
 {
     TFileNameLabel& Label = *Form->FileNameLabel1;
     TCanvas Measure;
     const QString Shown = FitFileName(
         PickedFile, [&Measure](const QString& S) { return Measure.TextWidth(S); }, Label.Width(),
         QLatin1Char('/'));
-    const auto Peer = PeerLabel(Shown, Measure.Font(), QSize(Label.Width(), Label.Height()),
-                                QtAlignment(Label.Alignment(), Label.Layout()), Label);
+    return PeerLabel(Shown, Measure.Font(), QSize(Label.Width(), Label.Height()),
+                     QtAlignment(Label.Alignment(), Label.Layout()), Label);
+}
+
+void FileNameLabelQLabel(benchmark::State& State)
+{
+    const auto Peer = FileNamePeer();
     RenderLoop(State, *Peer);
 }
 
 // Same digits, filled segments in the label's colours, no frame.
-void LedLabelQLCDNumber(benchmark::State& State)
+std::unique_ptr<QLCDNumber> LedPeer()
 {
     TLedLabel& Label = *Form->LedLabel1;
     const QString Digits = QString::number(Label.Value());
-    QLCDNumber Peer(static_cast<int>(Digits.size()));
-    Peer.setFrameStyle(QFrame::NoFrame);
-    Peer.setSegmentStyle(QLCDNumber::Filled);
-    QPalette Palette = Peer.palette();
+    auto Peer = std::make_unique<QLCDNumber>(static_cast<int>(Digits.size()));
+    Peer->setFrameStyle(QFrame::NoFrame);
+    Peer->setSegmentStyle(QLCDNumber::Filled);
+    QPalette Palette = Peer->palette();
     Palette.setColor(QPalette::Window, ToQColor(Label.BackGroundColor()));
     Palette.setColor(QPalette::WindowText, ToQColor(Label.DigitColor()));
-    Peer.setPalette(Palette);
-    Peer.setAutoFillBackground(true);
-    Peer.display(Digits);
-    Peer.resize(Label.Width(), Label.Height());
-    RenderLoop(State, Peer);
+    Peer->setPalette(Palette);
+    Peer->setAutoFillBackground(true);
+    Peer->display(Digits);
+    Peer->resize(Label.Width(), Label.Height());
+    return Peer;
+}
+
+void LedLabelQLCDNumber(benchmark::State& State)
+{
+    const auto Peer = LedPeer();
+    RenderLoop(State, *Peer);
+}
+
+// ------------------------------------------------------ in the shown window
+
+// The page of the demo window that holds Widget.
+TTabSheet* PageOf(const QWidget& Widget)
+{
+    for (int I = 0; I < Form->PageControl1->PageCount(); ++I)
+        if (Form->PageControl1->Pages(I)->Handle()->isAncestorOf(&Widget))
+            return Form->PageControl1->Pages(I);
+    return nullptr;
+}
+
+// Widget repainted where it stands in the shown window: its page brought
+// up, the other side of the pair (Hidden) out of the way at the same place.
+// A repaint paints what Qt paints for it (the parent under a widget that
+// does not cover every pixel) and hands the result to the window system.
+void RepaintLoop(benchmark::State& State, QWidget& Widget, QWidget& Hidden)
+{
+    if (TTabSheet* Page = PageOf(Widget))
+        Form->PageControl1->SetActivePage(Page);
+    Hidden.hide();
+    Widget.show();
+    QCoreApplication::processEvents();
+    for (auto _ : State)
+        Widget.repaint();
+    Hidden.show();
+}
+
+// The peer made by MakePeer, put beside the label at its place.
+template <class TPeer>
+std::unique_ptr<TPeer> Beside(std::unique_ptr<TPeer> Peer, TGraphicControl& Label)
+{
+    QWidget& Host = *Label.Handle();
+    Peer->setParent(Host.parentWidget());
+    Peer->setGeometry(Host.geometry());
+    Peer->hide();
+    return Peer;
+}
+
+// The peers, made once and kept beside their labels for the whole run.
+std::map<std::string, std::unique_ptr<QWidget>>& Peers()
+{
+    static std::map<std::string, std::unique_ptr<QWidget>> Made;
+    return Made;
+}
+
+void RegisterInWindow(const std::string& Name, const std::function<TGraphicControl&()>& Label,
+                      const std::function<std::unique_ptr<QWidget>()>& MakePeer, const std::string& PeerName)
+{
+    const auto PeerOfLabel = [Name, Label, MakePeer]() -> QWidget& {
+        std::unique_ptr<QWidget>& Peer = Peers()[Name];
+        InPlace(Label());
+        if (!Peer)
+            Peer = Beside(MakePeer(), Label());
+        return *Peer;
+    };
+    Register("InWindow/" + Name, [Label, PeerOfLabel](benchmark::State& State) {
+        QWidget& Peer = PeerOfLabel();
+        RepaintLoop(State, *Label().Handle(), Peer);
+    });
+    Register("InWindow/" + Name + "/" + PeerName, [Label, PeerOfLabel](benchmark::State& State) {
+        QWidget& Peer = PeerOfLabel();
+        RepaintLoop(State, Peer, *Label().Handle());
+    });
+}
+
+template <class TLabelClass>
+void RegisterInWindowPair(const char* Name, TLabelClass* TForm1::*Field)
+{
+    RegisterInWindow(
+        Name, [Field]() -> TGraphicControl& { return *(Form->*Field); },
+        [Field]() -> std::unique_ptr<QWidget> { return PeerOf(*(Form->*Field)); }, "QLabel");
 }
 
 void RegisterAll()
@@ -155,6 +266,20 @@ void RegisterAll()
     Register("LedLabel/PaintOnly",
                                  [](benchmark::State& State) { PaintOnLoop(State, *Form->LedLabel1); });
     Register("LedLabel/QLCDNumber", LedLabelQLCDNumber);
+
+    RegisterInWindowPair("Label3D", &TForm1::Label3D1);
+    RegisterInWindowPair("BevelLabel", &TForm1::BevelLabel1);
+    RegisterInWindowPair("LinkLabel", &TForm1::LinkLabel1);
+    RegisterInWindowPair("GradientLabel", &TForm1::GradientLabel1);
+    RegisterInWindowPair("DateTimeLabel", &TForm1::DateTimeLabel1);
+    RegisterInWindowPair("VersionLabel", &TForm1::VersionLabel1);
+    RegisterInWindowPair("SysInfoLabel", &TForm1::SysInfoLabel1);
+    RegisterInWindow(
+        "FileNameLabel", [] () -> TGraphicControl& { return *Form->FileNameLabel1; },
+        [] () -> std::unique_ptr<QWidget> { return FileNamePeer(); }, "QLabel");
+    RegisterInWindow(
+        "LedLabel", [] () -> TGraphicControl& { return *Form->LedLabel1; },
+        [] () -> std::unique_ptr<QWidget> { return LedPeer(); }, "QLCDNumber");
 }
 
 // Labels far larger than their window: a bevel label as wide as an int
@@ -224,8 +349,15 @@ void RegisterLargest()
 std::vector<TRatio> Ratios()
 {
     std::vector<TRatio> Table;
-    const auto Add = [&Table](const std::string& Name, const std::string& Peer, double Aim) {
-        Table.push_back({Name + " / " + Peer + " paint", Name, Name + "/" + Peer, Aim});
+    // Where the in-window figures were taken: the platform and the ratio.
+    const std::string Where = "(" + QGuiApplication::platformName().toStdString() + ", "
+        + QString::number(qApp->devicePixelRatio()).toStdString() + "x)";
+    const auto Add = [&Table, &Where](const std::string& Name, const std::string& Peer, double Aim) {
+        // The aims of a repaint in the window are those users are promised.
+        const double InWindowAim = Name == "LedLabel" ? 0.8 : Name == "GradientLabel" ? 1.3 : 1.1;
+        Table.push_back({Name + " in window " + Where + " / " + Peer, "InWindow/" + Name,
+                         "InWindow/" + Name + "/" + Peer, InWindowAim});
+        Table.push_back({Name + " / " + Peer + " paint alone", Name, Name + "/" + Peer, Aim});
         Table.push_back({Name + " (Paint only) / " + Peer, Name + "/PaintOnly", Name + "/" + Peer, Aim});
     };
     Add("Label3D", "QLabel", 1.2);
@@ -254,6 +386,8 @@ int main(int argc, char** argv)
     RegisterDemoClasses();
     Form = Application.CreateForm<TForm1>();
     Form->FileNameLabel1->SetFileName(PickedFile);
+    Form->Show();
+    QCoreApplication::processEvents();
     RegisterAll();
     RegisterLargest();
     return RunWithRatios(Ratios());

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWindow>
 #include <QToolButton>
 
 #include <cstdio>
@@ -37,20 +38,31 @@ using namespace lp::bench;
 
 namespace {
 
-// Shown, then every pending event handled: the first paint of the window and
-// of its visible page happens there.
-void ShowAndPaint(QWidget& Window)
+// Every pending event handled until the window is on the screen, then once
+// more: the first paint of the window and of its visible page happens there.
+// An X server tells of the window's exposure a moment after it is shown.
+void PaintShown(QWidget& Window)
 {
-    Window.show();
+    QCoreApplication::processEvents();
+    for (int Round = 0; Round < 1000 && !(Window.windowHandle() && Window.windowHandle()->isExposed()); ++Round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QCoreApplication::processEvents();
 }
 
-// One start of the demo program's window, as the program makes it.
-void StartDemoWindow()
+void ShowAndPaint(QWidget& Window)
+{
+    Window.show();
+    PaintShown(Window);
+}
+
+// One start of the demo program's window, as the program makes it. Never
+// inlined, here or on the plain-Qt side: scripts/bench-instructions counts
+// the instructions of the function by its name, which an inlined one loses.
+Q_NEVER_INLINE void StartDemoWindow()
 {
     std::unique_ptr<TForm1> Form(new TForm1(nullptr));
     Form->Show();
-    QCoreApplication::processEvents();
+    PaintShown(*Form->Handle());
     benchmark::DoNotOptimize(Form.get());
 }
 
@@ -342,7 +354,7 @@ std::unique_ptr<QWidget> PeerWindow(const TPeerFonts& Fonts, const QString& Vers
 // any timing.
 QString VersionText;
 
-void StartPlainQtWindow(const TPeerFonts& Fonts)
+Q_NEVER_INLINE void StartPlainQtWindow(const TPeerFonts& Fonts)
 {
     const std::unique_ptr<QWidget> Window = PeerWindow(Fonts, VersionText);
     ShowAndPaint(*Window);
@@ -379,7 +391,8 @@ long PeakResidentKiB()
 // QApplication, as a hand-written program would.
 int StartOnceAndReport(const char* Which, int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (std::strcmp(Which, "demo") == 0) {
         TApplication App(argc, argv);
         RegisterDemoClasses();
@@ -442,7 +455,8 @@ int main(int argc, char** argv)
         Fixed(benchmark::RegisterBenchmark(Name, Body))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
     // Counting instructions under valgrind wants the timed part alone.
     const bool Counting = qEnvironmentVariableIsSet("LABELPACK_BENCH_ITERATIONS");
-    return RunWithRatios({{"Demo window / plain Qt window start-up", "DemoWindow/process_time",
-                           "PlainQtWindow/process_time", 1.2}},
+    const std::string Title = "Demo window / plain Qt window start-up (" + QGuiApplication::platformName().toStdString() + ")";
+    return RunWithRatios({{Title, "DemoWindow/process_time",
+                           "PlainQtWindow/process_time", 1.1}},
                          Counting ? std::function<void()>() : PrintPeakResidentRatio);
 }

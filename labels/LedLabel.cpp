@@ -71,6 +71,8 @@ int SegmentPolygon(int Segment, const TRect& Cell, TPoint (&Points)[6])
 
 TLedLabel::TLedLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
+    // The background is filled under the digits, every pixel of it.
+    SetControlStyle(ControlStyle() | csOpaque);
     SetHeight(34);
     SetWidth(CellWidth);
 }

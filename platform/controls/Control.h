@@ -161,9 +161,10 @@ public:
 
     //@{
     // The TControlStyleFlag bits of the control; set by derived classes in
-    // their constructor.
+    // their constructor. With csOpaque the widget tells Qt it paints every
+    // pixel, so its parent is not painted under it.
     TControlStyle ControlStyle() const { return FControlStyle; }
-    void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+    void SetControlStyle(TControlStyle Value);
     //@}
 
     //@{

@@ -154,6 +154,30 @@ void SafeCall(const std::function<void()>& Handler)
 
 // ------------------------------------------------- a control and its widget
 
+namespace {
+
+// Qt paints a widget's parent under it unless told the widget covers every
+// pixel itself: for an opaque control that is a second paint event, of the
+// parent, for each repaint of the control.
+void ShowOpacity(QWidget* Widget, bool Opaque)
+{
+    if (Widget)
+        Widget->setAttribute(Qt::WA_OpaquePaintEvent, Opaque);
+}
+
+}  // namespace
+
+void TControl::SetControlStyle(TControlStyle Value)
+{
+    // Only a change of the flag reaches the widget: a widget the control
+    // wraps may be opaque on its own account.
+    const bool Opaque = (Value & csOpaque) != 0;
+    const bool Changed = Opaque != ((FControlStyle & csOpaque) != 0);
+    FControlStyle = Value;
+    if (Changed)
+        ShowOpacity(FHandle, Opaque);
+}
+
 void TControl::SetHandle(QWidget* Widget)
 {
     ForgetHandle();
@@ -161,6 +185,8 @@ void TControl::SetHandle(QWidget* Widget)
     FHandleKey = Widget;
     if (!Widget)
         return;
+    if (FControlStyle & csOpaque)
+        ShowOpacity(Widget, true);
     WidgetControls().insert(Widget, this);
     if (!dynamic_cast<TControlWidgetMark*>(Widget))
         Widget->installEventFilter(TWidgetEvents::Shared());

@@ -5,6 +5,7 @@
 #include "ControlEvents.h"
 #include "WinControl.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -59,6 +60,45 @@ QImage* DirectSurface(QPainter& Painter, const QRect& Exposed, QRect& DeviceArea
         return nullptr;
     DeviceArea = Area;
     return Surface;
+}
+
+// What a host paints through when it cannot paint straight onto the
+// surface, and the image over the surface's pixels when it can: one pair for
+// every host, since widgets are painted one at a time. Kept from paint to
+// paint, as Qt makes a paint engine for each image painted on (dearer than
+// drawing a short caption) and a large image made afresh may come as newly
+// mapped memory; shared, so a label costs no image or engine of its own once
+// painted.
+struct TPaintScratch {
+    QImage Image;
+    QImage Area;
+};
+
+TPaintScratch* SharedScratch = nullptr;
+
+TPaintScratch& Scratch()
+{
+    if (!SharedScratch) {
+        SharedScratch = new TPaintScratch;
+        // Let go with the application, while the fonts its engines hold
+        // still exist.
+        qAddPostRoutine([] {
+            delete SharedScratch;
+            SharedScratch = nullptr;
+        });
+    }
+    return *SharedScratch;
+}
+
+// The image over Bits the control paints into, the shared one while it
+// covers the same pixels.
+QImage& AreaOver(uchar* Bits, QSize Size, qsizetype Stride, QImage::Format Format, int Scale)
+{
+    QImage& Area = Scratch().Area;
+    if (Area.constBits() != Bits || Area.size() != Size || Area.bytesPerLine() != Stride || Area.format() != Format)
+        Area = QImage(Bits, Size.width(), Size.height(), Stride, Format);
+    Area.setDevicePixelRatio(Scale);
+    return Area;
 }
 
 }  // namespace
@@ -129,18 +169,16 @@ protected:
         // image down.
         const qreal SurfaceRatio = Painter.paintEngine()->paintDevice()->devicePixelRatio();
         const int Scale = DeviceScale(SurfaceRatio);
-        // Kept from paint to paint: a large image made afresh each time may
-        // come as newly mapped memory, whose page faults cost more than the
-        // painting.
         // A smaller area paints into the top-left of the kept image; only a
-        // large image kept for a much smaller area is let go, so a label
-        // painted now whole, now in part, keeps one image.
+        // large image kept for a much smaller area is let go, so labels
+        // painted now whole, now in part, share one image.
+        QImage& Kept = Scratch().Image;
         const QSize Needed = Exposed.size() * Scale;
-        const qint64 Kept = qint64(FImage.width()) * FImage.height();
-        if (FImage.width() < Needed.width() || FImage.height() < Needed.height()
-            || (Kept > (qint64(1) << 22) && Kept > 4 * qint64(Needed.width()) * Needed.height()))
-            FImage = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
-        QImage& Area = AreaOver(FImage.bits(), Needed, FImage.bytesPerLine(), FImage.format(), Scale);
+        const qint64 Pixels = qint64(Kept.width()) * Kept.height();
+        if (Kept.width() < Needed.width() || Kept.height() < Needed.height()
+            || (Pixels > (qint64(1) << 22) && Pixels > 4 * qint64(Needed.width()) * Needed.height()))
+            Kept = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
+        QImage& Area = AreaOver(Kept.bits(), Needed, Kept.bytesPerLine(), Kept.format(), Scale);
         Area.fill(Qt::transparent);
         SafeCall([&] { FControl->PaintOn(Area, {Exposed.left(), Exposed.top()}); });
         // Scaling down without smoothing would drop whole rows and columns,
@@ -224,21 +262,7 @@ private:
     }
 
     TGraphicControl* FControl;
-    // The image over Bits the control paints into. It is kept from paint to
-    // paint while it covers the same pixels: Qt makes a paint engine for each
-    // image painted on, which costs more than drawing a short caption.
-    QImage& AreaOver(uchar* Bits, QSize Size, qsizetype Stride, QImage::Format Format, int Scale)
-    {
-        if (FArea.constBits() != Bits || FArea.size() != Size || FArea.bytesPerLine() != Stride
-            || FArea.format() != Format)
-            FArea = QImage(Bits, Size.width(), Size.height(), Stride, Format);
-        FArea.setDevicePixelRatio(Scale);
-        return FArea;
-    }
-
     bool FPressed = false;
-    QImage FImage;
-    QImage FArea;
 };
 
 // ------------------------------------------------------------ TGraphicControl

@@ -134,13 +134,18 @@ void TForm::TextChanged()
 void TForm::Show()
 {
     KeepOnScreen();
-    if (auto* Window = static_cast<TFormWidget*>(Handle()); Window && !Window->isVisible())
+    auto* Window = static_cast<TFormWidget*>(Handle());
+    const bool WasShown = Window && Window->isVisible();
+    if (Window && !WasShown)
         Window->FramePending = true;
     SetVisible(true);
-    if (Handle()) {
-        Handle()->raise();
-        Handle()->activateWindow();
-    }
+    if (!Window || Window->isActiveWindow())
+        return;
+    // A window shown for the first time comes up on top of the others
+    // already; one shown before is brought there.
+    if (WasShown)
+        Window->raise();
+    Window->activateWindow();
 }
 
 void TForm::Close()

@@ -93,18 +93,20 @@ public:
     std::function<void(int Step)> StepPage;
 
 protected:
-    void focusInEvent(QFocusEvent* Event) override
+    // Not QWidget's handlers, which repaint the widget: the frame looks the
+    // same with and without the focus, and the active tab shows it only
+    // once the keyboard is in use, so a window's activation, which hands
+    // the focus here, repaints nothing.
+    void focusInEvent(QFocusEvent*) override
     {
-        QWidget::focusInEvent(Event);
-        if (Header)
-            Header->update();
+        FocusChanged();
         if (Control)
             AccessibleItemSelected(this, Control->ActivePageIndex());
     }
-    void focusOutEvent(QFocusEvent* Event) override
+    void focusOutEvent(QFocusEvent*) override { FocusChanged(); }
+    void FocusChanged()
     {
-        QWidget::focusOutEvent(Event);
-        if (Header)
+        if (Header && window()->testAttribute(Qt::WA_KeyboardFocusChange))
             Header->update();
     }
     void keyPressEvent(QKeyEvent* Event) override
