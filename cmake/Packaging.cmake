@@ -41,17 +41,29 @@ if(NOT GzipResult EQUAL 0)
 endif()
 install(FILES ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Demo)
 
-# The install strips programs and shared libraries; the static library loses
-# its debugging sections here, as Debian's static libraries do.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND [[${CMAKE_STRIP}]] --strip-debug
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/liblabelpack.a\"
-                    RESULT_VARIABLE Result)
-    if(NOT Result EQUAL 0)
-      message(FATAL_ERROR \"could not strip liblabelpack.a\")
-    endif()
-  endif()" COMPONENT Development)
+# The install strips programs and shared libraries, and the static library
+# loses its debugging sections here; all of them also lose the compiler's
+# .comment and .note sections, as dh_strip leaves Debian's binaries. The
+# static library keeps no dates or owners of its members, so a rebuilt one
+# is the same.
+function(labelpack_debian_strip Component File)
+  list(JOIN ARGN " " Options)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment --remove-section=.note ${Options}
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${File}\"
+                      RESULT_VARIABLE Result)
+      if(NOT Result EQUAL 0)
+        message(FATAL_ERROR \"could not strip ${File}\")
+      endif()
+    endif()" COMPONENT ${Component})
+endfunction()
+labelpack_debian_strip(Runtime ${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:labelpack> --strip-unneeded)
+labelpack_debian_strip(Development ${CMAKE_INSTALL_LIBDIR}/liblabelpack.a --strip-debug --enable-deterministic-archives)
+labelpack_debian_strip(Demo ${CMAKE_INSTALL_BINDIR}/labelpack-demo)
+if(TARGET labelpack_designer)
+  labelpack_debian_strip(Designer ${LABELPACK_DESIGNER_PLUGIN_DIR}/$<TARGET_FILE_NAME:labelpack_designer> --strip-unneeded)
+endif()
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LabelPackRuntimePackage})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblabelpack-dev)
