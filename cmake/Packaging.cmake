@@ -20,7 +20,18 @@ set(LabelPackRuntimePackage liblabelpack${PROJECT_VERSION_MAJOR})
 
 # Every package carries the copyright file and a compressed changelog in its
 # own documentation folder, as Debian asks. The changelog's date follows
-# SOURCE_DATE_EPOCH when set, so rebuilt packages are the same.
+# SOURCE_DATE_EPOCH when set, and otherwise is that of the commit built, so
+# rebuilt packages are the same, and so are the changelogs of one commit's
+# packages for two architectures: Multi-Arch: same packages installed side
+# by side must hold the same files outside the architecture's folders.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+    OUTPUT_VARIABLE CommitTime OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE Result ERROR_QUIET)
+  if(Result EQUAL 0 AND CommitTime MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} ${CommitTime})
+  endif()
+endif()
 string(TIMESTAMP LabelPackDebDate "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 execute_process(
@@ -101,6 +112,21 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # build, and they depend on the library's package by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 
+# Multi-Arch (written into the packages by debian/FinishPackages.cmake):
+# the library, its development files and the Designer plugin keep all that
+# differs between architectures under the architecture's library folder, and
+# the rest (headers, pictures, documents) is the same on each, so they can be
+# installed for several architectures at once, and a program or a Designer
+# takes the one of its own. The demo's program is in /usr/bin, for one
+# architecture at a time, and what it offers is the same on each, so it may
+# stand for any.
+set(CPACK_LABELPACK_MULTIARCH
+  ${LabelPackRuntimePackage}=same
+  liblabelpack-dev=same
+  labelpack-designer-plugin=same
+  labelpack-demo=foreign)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake)
+
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "Nine label widgets for Qt 6 Widgets programs
 Embossed text, a caption beside a bevel line, a hyperlink, a caption filled
@@ -110,8 +136,8 @@ information, as Qt widgets.
 This package holds the shared library.")
 
 # A shared library in the system's library folder needs the linker cache
-# renewed; Debian wants that done by the trigger. (CPack's own postinst and
-# postrm call ldconfig as well, which lintian only warns of.)
+# renewed; Debian wants that done by the trigger alone (CPack's own postinst
+# and postrm that call ldconfig are taken out by debian/FinishPackages.cmake).
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
