@@ -138,7 +138,27 @@ This package holds the shared library.")
 # A shared library in the system's library folder needs the linker cache
 # renewed; Debian wants that done by the trigger alone (CPack's own postinst
 # and postrm that call ldconfig are taken out by debian/FinishPackages.cmake).
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+# The symbols file tells dpkg-shlibdeps, for each symbol a program uses, the
+# first version of liblabelpack1 that has it. The list is kept in
+# cmake/debian/liblabelpack1.symbols and renewed on purpose by
+# scripts/abi-renew-symbols; the package's own is made from it and the
+# library just linked, as dh_makeshlibs makes a Debian build's, and the
+# build stops when the library exports other symbols than the list names.
+# The shlibs file stays beside it, as dh_makeshlibs writes both: tools that
+# read no symbols file use it.
+set(LabelPackSymbols ${CMAKE_CURRENT_LIST_DIR}/debian/${LabelPackRuntimePackage}.symbols)
+set(LabelPackPackageSymbols ${PROJECT_BINARY_DIR}/debian/runtime/symbols)
+add_custom_command(
+  OUTPUT ${LabelPackPackageSymbols}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/debian/runtime
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/abi-renew-symbols --check $<TARGET_FILE:labelpack> ${LabelPackPackageSymbols}
+  DEPENDS labelpack ${LabelPackSymbols} ${PROJECT_SOURCE_DIR}/scripts/abi-renew-symbols
+  COMMENT "Checking the library's symbols against ${LabelPackRuntimePackage}.symbols"
+  VERBATIM)
+add_custom_target(labelpack_debian_symbols ALL DEPENDS ${LabelPackPackageSymbols})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_CURRENT_LIST_DIR}/debian/triggers
+  ${LabelPackPackageSymbols})
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion}), qt6-base-dev")

@@ -50,7 +50,7 @@ message(STATUS "${StepOutput}")
 
 # The control files: Multi-Arch as Packaging.cmake gives it, no maintainer
 # script (CPack's ldconfig calls are taken out: the library's trigger runs
-# ldconfig), and the library's shlibs and trigger.
+# ldconfig), and the library's symbols, shlibs and trigger.
 set(MultiArch liblabelpack1=same liblabelpack-dev=same labelpack-designer-plugin=same labelpack-demo=foreign)
 foreach(Entry ${MultiArch})
   string(REPLACE "=" ";" Entry ${Entry})
@@ -74,7 +74,7 @@ foreach(Entry ${MultiArch})
   endforeach()
 endforeach()
 set(RuntimeControl ${WORK_DIR}/control/liblabelpack1)
-foreach(File shlibs triggers)
+foreach(File symbols shlibs triggers)
   if(NOT EXISTS ${RuntimeControl}/${File})
     message(FATAL_ERROR "liblabelpack1 has no ${File} control file")
   endif()
@@ -100,6 +100,16 @@ foreach(File ${LibDir}/liblabelpack.so.1 ${LibDir}/liblabelpack.so ${LibDir}/lib
     message(FATAL_ERROR "the packages have no /${File}")
   endif()
 endforeach()
+# The packaged library exports what cmake/debian/liblabelpack1.symbols lists,
+# and its package ships that list as dpkg-gensymbols makes it of the library.
+Step("symbols of the packaged library" bash ${SOURCE_DIR}/scripts/abi-renew-symbols
+  --check ${Root}/${LibDir}/liblabelpack.so.1 ${WORK_DIR}/symbols)
+file(READ ${WORK_DIR}/symbols Expected)
+file(READ ${RuntimeControl}/symbols Shipped)
+if(NOT Shipped STREQUAL Expected)
+  message(FATAL_ERROR "liblabelpack1's symbols control file is not the one its library makes")
+endif()
+
 # Hardened as Debian builds: read-only relocations bound at load time, the
 # stack protector (its failure handler imported), and the demo
 # position-independent. hardening-check reads the same from readelf.
