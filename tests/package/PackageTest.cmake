@@ -45,7 +45,7 @@ foreach(Package ${Packages})
   list(APPEND Debs ${Deb})
   Step("unpack ${Package}" dpkg-deb -x ${Deb} ${Root})
 endforeach()
-Step("lintian" lintian --fail-on error --tag-display-limit 0 ${Debs})
+Step("lintian" bash ${SOURCE_DIR}/scripts/lint-packages ${Debs})
 message(STATUS "${StepOutput}")
 
 # The control files: Multi-Arch as Packaging.cmake gives it, no maintainer
