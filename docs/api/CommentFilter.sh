@@ -9,11 +9,13 @@
 # licence lines at the top of each file are no one's documentation: they are
 # blanked, which keeps the line numbers of Doxygen's messages.
 #
-# A header's classes are then named, after its last line, with the include
-# line a program writes: the headers are installed side by side in
-# include/labelpack/, so a class of GradientLabel.h shows
-# "#include <labelpack/GradientLabel.h>". Classes nested one level, the
-# specializations and the exceptions LP_EXCEPTION makes are named too.
+# In a header, each class's comment then gets the include line a program
+# writes: the headers are installed side by side in include/labelpack/, so a
+# class of GradientLabel.h shows "#include <labelpack/GradientLabel.h>". The
+# command goes at the end of the comment's last line (its first line when the
+# last is a table row), so no line moves. Doxygen takes an include name only
+# from a class's own documentation: a class without a comment gets none, and
+# is reported as undocumented all the same.
 file=$1
 sed -E \
   -e 's@^// SPDX-.*@@' \
@@ -23,52 +25,30 @@ sed -E \
   case $file in
   *.h)
     awk -v header="${file##*/}" '
-      # The namespaces the line is in, as a qualifier: "lp::".
-      function prefix(  i, ns) {
-        for (i = 1; i <= depth; i++)
-          if (scope[i] != "")
-            ns = ns scope[i] "::"
-        return ns
-      }
-      { print }
-      # The namespaces open at the left margin, and the function bodies
-      # there, so that a "}" there closes the right one.
-      /^namespace [A-Za-z_:]+ \{/ { scope[++depth] = $2; next }
-      /^\{/ { scope[++depth] = ""; next }
-      /^\}/ && !/^\};/ { if (depth > 0) depth--; next }
-      /^\};/ { outer = ""; next }
-      # The exceptions are made by a macro, LP_EXCEPTION(Name, Base).
-      match($0, /^LP_EXCEPTION\([A-Za-z_][A-Za-z0-9_]*,/) {
-        named[++count] = prefix() substr($0, 14, RLENGTH - 14)
-        next
-      }
-      # A specialization: "struct TLabelWidget::TQtValue<QColor> {".
-      match($0, /^(class|struct)[ ]+[A-Za-z_][A-Za-z0-9_:]*<[^{;]*>[ ]*\{/) {
-        spec = substr($0, 1, RLENGTH)
-        sub(/^(class|struct)[ ]+/, "", spec)
-        sub(/[ ]*\{$/, "", spec)
-        named[++count] = prefix() spec
-        next
-      }
-      match($0, /^[ ]*(class|struct)[ ]+(LABELPACK_EXPORT[ ]+)?[A-Za-z_][A-Za-z0-9_]*/) {
-        rest = substr($0, RLENGTH + 1)
-        if (rest ~ /^[ ]*(;|<|::)/ || $0 ~ /;[ ]*$/ && $0 !~ /\{/)
-          next
-        n = split(substr($0, 1, RLENGTH), word, /[ ]+/)
-        name = word[n]
-        ns = prefix()
-        if ($0 ~ /^[ ]/) {
-          if (outer != "")
-            named[++count] = ns outer "::" name
-        } else {
-          named[++count] = ns name
-          if ($0 ~ /\{[ ]*$/)
-            outer = name
-        }
-      }
+      { line[NR] = $0 }
       END {
-        for (i = 1; i <= count; i++)
-          printf "/** \\class %s %s <labelpack/%s> */\n", named[i], header, header
+        command = " \\headerfile " header " <labelpack/" header ">"
+        for (i = 1; i <= NR; i++) {
+          # A class or struct with a body (not a forward declaration), a
+          # specialization, or an exception that LP_EXCEPTION makes.
+          head = line[i] ~ /^[ ]*(class|struct)[ ]+[A-Za-z_]/ && line[i] !~ /;[ ]*$/ ||
+                 line[i] ~ /^[ ]*(class|struct)[ ]+.*\{\};[ ]*$/ || line[i] ~ /^LP_EXCEPTION\(/
+          if (!head)
+            continue
+          last = i - 1
+          if (last > 0 && line[last] ~ /^[ ]*template[ ]*</)
+            last--
+          if (last < 1 || line[last] !~ /^[ ]*\/\/[\/!]/)
+            continue
+          at = last
+          if (line[last] ~ /^[ ]*\/\/[\/!][ ]*\|/) {
+            while (at > 1 && line[at - 1] ~ /^[ ]*\/\/[\/!]/)
+              at--
+          }
+          line[at] = line[at] command
+        }
+        for (i = 1; i <= NR; i++)
+          print line[i]
       }
     '
     ;;
