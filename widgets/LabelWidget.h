@@ -72,6 +72,7 @@ public:
     };
     Q_ENUM(Cursor)
 
+    // Deletes the label, which deletes its own widget, a child of this one.
     ~TLabelWidget() override;
 
     //! The label, as the layer it is written against sees it.
