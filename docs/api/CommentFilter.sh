@@ -19,6 +19,7 @@
 file=$1
 sed -E \
   -e 's@^// SPDX-.*@@' \
+  -e 's@^// -{4,}.*@@' \
   -e '/^[[:space:]]*\/\/([^\/!]|$)/{s@\\@\\\\@g;s@<@\\<@g;s@::@\\::@g;s@^([[:space:]]*)//@\1///@}' \
   -e 's@([;,{])([[:space:]]*)//([^/!<]|$)@\1\2///<\3@' \
   "$file" |
@@ -27,6 +28,25 @@ sed -E \
     awk -v header="${file##*/}" '
       { line[NR] = $0 }
       END {
+        # A comment with a blank line after it is a note on what follows,
+        # and one above a Q_PROPERTY line (which Doxygen does not show) is
+        # about the property: neither documents the next declaration.
+        for (i = 1; i <= NR; i++) {
+          if (line[i] !~ /^[ ]*\/\/\// || line[i] ~ /^[ ]*\/\/\/@/)
+            continue
+          for (j = i; j < NR && line[j + 1] ~ /^[ ]*\/\/\// && line[j + 1] !~ /^[ ]*\/\/\/@/; j++)
+            ;
+          if (j == NR || line[j + 1] ~ /^[ ]*$/ || line[j + 1] ~ /^[ ]*Q_PROPERTY\(/)
+            for (k = i; k <= j; k++)
+              sub(/\/\/\//, "//", line[k])
+          i = j
+        }
+        # The comment above "#pragma once" says what the header holds.
+        for (i = 1; i <= NR && line[i] !~ /^#/; i++)
+          if (line[i] ~ /^\/\/\//)
+            top = i
+        if (top)
+          line[top] = line[top] " \\file"
         command = " \\headerfile " header " <labelpack/" header ">"
         for (i = 1; i <= NR; i++) {
           # A class or struct with a body (not a forward declaration), a
