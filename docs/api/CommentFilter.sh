@@ -17,6 +17,8 @@
 # from a class's own documentation: a class without a comment gets none, and
 # is reported as undocumented all the same.
 file=$1
+# The main page is Markdown whose C++ examples keep their comments as written.
+case $file in *.md) exec cat "$file" ;; esac
 sed -E \
   -e 's@^// SPDX-.*@@' \
   -e 's@^// -{4,}.*@@' \
