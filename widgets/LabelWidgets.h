@@ -305,7 +305,7 @@ class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLab
 //! An item of the program's version information (TVersionLabel).
 //!
 //! Always auto-sized to its caption: the item's title, then the item, read from the running
-//! program's version information when the widget is made ("\<No version information\>" without
+//! program's version information when the widget is made (`<No version information>` without
 //! any). Writing versionType or showTitle rebuilds the caption even with the value it holds.
 //!
 //! ### Properties

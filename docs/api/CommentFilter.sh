@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 # Doxygen's input filter: the headers say what a caller needs in plain "//"
 # comments above a declaration (and after a field); Doxygen reads those as
-# the declaration's documentation. In them a backslash, "<" or "::" is text (a
-# resource path, "/proc/<pid>"), not a Doxygen command or an HTML tag.
+# the declaration's documentation. In them a backslash, "<", "&" or "::" is
+# text (a resource path, "/proc/<pid>", "&&"), not a Doxygen command, an HTML
+# tag or entity, or a link. Their quotes become curly ones: Doxygen keeps the
+# text between straight quotes as it is, escapes and all.
 # Comments that are already Doxygen's ("//!", "///") stay as they are. The
 # licence lines at the top of each file are no one's documentation: they are
 # blanked, which keeps the line numbers of Doxygen's messages.
@@ -22,7 +24,7 @@ case $file in *.md) exec cat "$file" ;; esac
 sed -E \
   -e 's@^// SPDX-.*@@' \
   -e 's@^// -{4,}.*@@' \
-  -e '/^[[:space:]]*\/\/([^\/!]|$)/{s@\\@\\\\@g;s@<@\\<@g;s@::@\\::@g;s@^([[:space:]]*)//@\1///@}' \
+  -e '/^[[:space:]]*\/\/([^\/!]|$)/{s@"([^"]*)"@“\1”@g;s@\\@\\\\@g;s@&@\\&@g;s@<@\\<@g;s@::@\\::@g;s@^([[:space:]]*)//@\1///@}' \
   -e 's@([;,{])([[:space:]]*)//([^/!<]|$)@\1\2///<\3@' \
   "$file" |
   case $file in
