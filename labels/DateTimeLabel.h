@@ -27,6 +27,7 @@ enum TFormatTime : uint8_t { ftShort, ftFull };
 // Where the labels read the current local time; tests install a fixed one.
 class LABELPACK_EXPORT TTimeSource {
 public:
+    // Virtual: a source may be deleted through this interface.
     virtual ~TTimeSource() = default;
     // Local time; asked once each time a label composes its text.
     virtual QDateTime Now() const = 0;

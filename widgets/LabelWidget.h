@@ -36,6 +36,34 @@ class TWidgetLabel;
 //! emitted after the new value is stored and only when the value really
 //! changed, whether a program, Qt Designer or the label itself (a clock's
 //! tick, a size the label gives itself) changed it.
+//!
+//! What a QWidget already has stands for the rest of the label: the
+//! widget's font is the label's font, its enabled state the label's, its
+//! toolTip the label's Hint, and the size a layout or the program gives the
+//! widget the label's bounds.
+//!
+//! ### Properties
+//! Each widget class lists its properties in a table, with the value a new
+//! widget has. A colour property reads a system colour of the label as the
+//! application palette's colour of the moment: clWindow as Base,
+//! clWindowText as Text, clBtnFace as Button, clBtnShadow as Dark. The last
+//! column says what a change does besides storing the value and signalling
+//! it:
+//! - *repaint*: the label paints again, merged with the other paints;
+//! - *repaint now*: the label paints before the setter returns;
+//! - *fit*: while auto-size is on, the label gives itself the size of its
+//!   caption, which labelSize reads: a widget outside a layout takes that
+//!   size, and one in a layout has the layout look again;
+//! - *none*: nothing changes on the screen.
+//!
+//! parentColor, parentBiDiMode and parentShowHint follow a parent control,
+//! which the label of a widget does not have: turning one on changes
+//! nothing, and setting color, biDiMode or showHint turns it off. Qt shows
+//! the widget's toolTip whatever showHint says.
+//!
+//! | Property | Type | Default | What it is | On change |
+//! |---|---|---|---|---|
+//! | labelSize | QSize | the label's own | Read only: the size the label gives itself, or a layout gave it | none |
 class LABELPACK_EXPORT TLabelWidget : public QWidget {
     Q_OBJECT
     // The size the label gives itself (auto-size, the LED label's digits);
@@ -52,6 +80,8 @@ public:
     //! Vertical placement of the caption.
     enum TextLayout : int { tlTop, tlCenter, tlBottom };
     Q_ENUM(TextLayout)
+
+    // Deletes the label, which deletes its own widget, a child of this one.
     ~TLabelWidget() override;
 
     //! The label, as the layer it is written against sees it.
@@ -309,15 +339,15 @@ private:
 #define LP_LABEL_PROPERTY(Type, Name, Setter, Object, Get, Set)                    \
     Q_PROPERTY(Type Name READ Name WRITE Setter NOTIFY Name##Changed)              \
 public:                                                                            \
-    /** The Qt property Name, as the label holds it. */                            \
+    /** Reads the Name property, described under Properties in the class. */       \
     Type Name() const { return ReadAs<Type>(Object, &Get); }                       \
-    /** Sets Name; a value that means nothing to the label is ignored. */          \
+    /** Sets the Name property; a value of no meaning to the label is ignored. */  \
     void Setter(Type Value)                                                        \
     {                                                                              \
         WriteAs<Type>(Object, &Set, Value);                                        \
         LabelChanged();                                                            \
     }                                                                              \
-    /** Name changed (by a program, Qt Designer or the label); emitted once. */   \
+    /** The Name property changed (by a program, Qt Designer or the label). */    \
     Q_SIGNAL void Name##Changed(const Type& Name);                                 \
                                                                                    \
 private:
@@ -326,9 +356,9 @@ private:
 #define LP_LABEL_READ_PROPERTY(Type, Name, Object, Get)                            \
     Q_PROPERTY(Type Name READ Name NOTIFY Name##Changed)                           \
 public:                                                                            \
-    /** The Qt property Name, as the label holds it. */                            \
+    /** Reads the Name property, described under Properties in the class. */       \
     Type Name() const { return ReadAs<Type>(Object, &Get); }                       \
-    /** The label changed Name; emitted once per change. */                        \
+    /** The label changed the Name property; emitted once per change. */           \
     Q_SIGNAL void Name##Changed(const Type& Name);                                 \
                                                                                    \
 private:

@@ -37,6 +37,8 @@ public:
     static const TClassInfo& ClassInfo();
     // AOwner deletes the control with itself; nullptr leaves it to the caller.
     explicit TControl(TComponent* AOwner);
+    // Ends any drag the control takes part in, leaves its parent, then
+    // deletes its widget.
     ~TControl() override;
 
     //@{

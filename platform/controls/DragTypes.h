@@ -28,6 +28,7 @@ class LABELPACK_EXPORT TDragObject : public TObject {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TDragObject)
 public:
+    // Nothing of its own to free; a derived drag object frees what it holds.
     ~TDragObject() override = default;
 };
 

@@ -35,6 +35,7 @@ public:
     // AOwner deletes the control with itself; nullptr leaves it to Qt's
     // deletion of the widget.
     explicit TGraphicControl(TComponent* AOwner);
+    // Deletes the widget that shows the control.
     ~TGraphicControl() override;
 
     // The canvas Paint draws on; outside a paint it has no image and only

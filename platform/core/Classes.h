@@ -54,6 +54,7 @@ private:
 // The root of the layer's classes: every object names its class.
 class LABELPACK_EXPORT TObject {
 public:
+    // Virtual: any object of the layer may be deleted through a TObject*.
     virtual ~TObject() = default;
     // The class name without namespace, as the form files and error messages
     // write it; every class of the layer overrides it.
@@ -90,6 +91,7 @@ private:
 // The silent error: the message loop swallows it without showing anything.
 class LABELPACK_EXPORT EAbort : public Exception {
 public:
+    // The message is "Operation aborted", which nothing shows.
     EAbort() : Exception(QStringLiteral("Operation aborted")) {}
     QString ClassName() const override { return QStringLiteral("EAbort"); }
 };
@@ -127,6 +129,8 @@ LABELPACK_EXPORT bool IsValidIdent(QStringView S);
 
 // ------------------------------------------------------------- persistent
 
+// An object whose values another object of its class can take over
+// (Assign): fonts, gradients, string lists, components.
 class LABELPACK_EXPORT TPersistent : public TObject {
 public:
     QString ClassName() const override { return QStringLiteral("TPersistent"); }

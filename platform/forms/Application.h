@@ -24,6 +24,8 @@ class LABELPACK_EXPORT TApplication : public TComponent {
 public:
     // Makes the Qt application; the first form created becomes the main form.
     TApplication(int& argc, char** argv);
+    // Deletes the forms, then the Qt application; errors go back to the
+    // standard error stream and Application becomes nullptr.
     ~TApplication() override;
 
     // Makes a form of class T owned by the application; the first one made

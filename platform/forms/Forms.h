@@ -29,6 +29,8 @@ public:
     static const TClassInfo& ClassInfo();
     // The form's window is its widget; AOwner is normally the application.
     explicit TForm(TComponent* AOwner);
+    // Deletes its child controls, then its window, then the other components
+    // it owns (popup menus, say).
     ~TForm() override;
 
     //@{

@@ -16,13 +16,8 @@ ln -s "$build" "$work/build"
 ln -s "$source/examples" "$work/examples"
 
 # The fenced block after each marker, by name.
-block() {
-  awk -v name="$1" '
-    $0 == "<!-- tested: " name " -->" { marked = 1; next }
-    marked && /^```/ { if (inside) exit; inside = 1; next }
-    inside { print }
-  ' "$readme"
-}
+source "$(dirname "$0")/MarkedBlocks.sh"
+block() { marked_block "$readme" "$1"; }
 for name in install example app.cpp pkg-config designer; do
   [ -n "$(block "$name")" ] || { echo "the README has no block marked $name" >&2; exit 1; }
 done
