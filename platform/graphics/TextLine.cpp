@@ -161,10 +161,13 @@ void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const Q
         Painter.drawText(QRect(X, Baseline - M.Ascent, M.Width + 1, M.Height), TextFlags, Line);
         return;
     }
-    // Only the pieces the clip shows are laid out again and drawn.
+    // Only the pieces the image shows are laid out again and drawn. The
+    // clip alone is no bound: DrawText clips to the whole label, as wide as
+    // its caption, while a paint's image holds only the exposed part.
     const QRectF Device(0, 0, Painter.device()->width(), Painter.device()->height());
-    const QRectF Shown = Painter.hasClipping() ? Painter.clipBoundingRect()
-                                               : Painter.transform().inverted().mapRect(Device);
+    QRectF Shown = Painter.deviceTransform().inverted().mapRect(Device);
+    if (Painter.hasClipping())
+        Shown = Shown.intersected(Painter.clipBoundingRect());
     const bool RightToLeft = (Flags & Qt::TextForceRightToLeft) != 0;
     int64_t Offset = 0;
     for (const TPiece& Piece : Entry.Pieces) {
