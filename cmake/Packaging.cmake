@@ -169,7 +169,7 @@ palette pictures.")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion})")
-set(CPACK_DEBIAN_DEMO_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_DEMO_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core, fonts-thai-tlwg, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji")
 set(CPACK_COMPONENT_DEMO_DESCRIPTION "Demo of the nine label widgets for Qt 6
 A window with one page per label family of the label pack, each with the
 controls that change the label's properties.")

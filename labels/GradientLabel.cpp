@@ -285,20 +285,37 @@ namespace {
 void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
                              const TRect& Part)
 {
-    // Black glyphs on white: the brush of a fresh canvas is solid white, and
-    // the text call paints its whole cell. Every pixel of the mask is drawn
-    // anew, so the mask of an earlier paint serves as well as a new one. It
-    // stays a colour bitmap: the fill below reads its pixels as a one-bit
-    // surface would store them, which spares a pass snapping them.
+    // The glyphs are drawn on a clear layer and every pixel they cover by
+    // half or more becomes black, the rest white. A plain glyph is drawn
+    // unsmoothed, fully covering its pixels, so its mask is exactly its
+    // pixels; a colour glyph (emoji) ignores the pen and paints its own
+    // colours, which a black-or-white reading of the colour would scatter
+    // into dots, while its coverage gives its whole shape the gradient. The
+    // mask stays a colour bitmap: the fill below reads its pixels as a
+    // one-bit surface would store them.
     Mask.SetMonochrome(false);
     Mask.SetScale(Canvas.Scale());
-    Mask.Canvas().SetFont(Canvas.Font());
-    Mask.Canvas().Font().SetColor(clBlack);
     // The mask holds Part of the text cell, its canvas drawing in the cell's
     // coordinates.
     Mask.SetSize(Part.Width(), Part.Height());
-    Mask.Canvas().SetOrigin({Part.Left, Part.Top});
-    Mask.Canvas().TextOut(0, 0, Text);
+    QImage Layer(Mask.Image().size(), QImage::Format_ARGB32_Premultiplied);
+    Layer.setDevicePixelRatio(Mask.Image().devicePixelRatio());
+    Layer.fill(Qt::transparent);
+    {
+        TCanvas Ink;
+        Ink.Attach(&Layer);
+        Ink.SetOrigin({Part.Left, Part.Top});
+        Ink.SetFont(Canvas.Font());
+        Ink.Font().SetColor(clBlack);
+        Ink.Brush().Style = TBrushStyle::bsClear;
+        Ink.TextOut(0, 0, Text);
+    }
+    for (int Row = 0; Row < Layer.height(); ++Row) {
+        auto* Line = reinterpret_cast<QRgb*>(Layer.scanLine(Row));
+        for (int Col = 0; Col < Layer.width(); ++Col)
+            Line[Col] = qAlpha(Line[Col]) >= 128 ? 0xFF000000u : 0xFFFFFFFFu;
+    }
+    Mask.SetImage(Layer);
 
     // The pattern inside the glyphs, the background untouched outside them.
     Canvas.FillThroughMask(Rect(X + Part.Left, Y + Part.Top, X + Part.Right, Y + Part.Bottom), Mask, Pattern);

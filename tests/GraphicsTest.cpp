@@ -983,12 +983,17 @@ TEST_F(DrawTextTest, WordBreakAgreesWithMeasuringEveryLineWhole)
         for (int Width = 0; Width <= Whole + 2; Width += 1 + Whole / 25) {
             SCOPED_TRACE(::testing::Message() << '"' << Text.toStdString() << "\" in " << Width);
             int Widest = 0;
+            // Each line as tall as Qt lays it out: the Arabic letters come
+            // from a fallback font taller than the label's own.
+            int Height = 0;
             const std::vector<QString> Lines = BreaksMeasuredWhole(Canvas.Metrics(), Text, Width);
-            for (const QString& Line : Lines)
+            for (const QString& Line : Lines) {
                 Widest = std::max(Widest, TW(Line));
+                Height += Canvas.TextHeight(Line);
+            }
             TRect R = Rect(0, 0, Width, 5);
             DrawText(Canvas, Text, R, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
-            EXPECT_EQ(R, Rect(0, 0, Widest, LineHeight() * static_cast<int>(Lines.size())));
+            EXPECT_EQ(R, Rect(0, 0, Widest, Height));
         }
     }
 }

@@ -26,6 +26,12 @@ void FailOnWarning(QtMsgType Type, const QMessageLogContext& Context, const QStr
     // ours to mend.
     if (Message.startsWith(QLatin1String("This plugin does not support")))
         return;
+    // Said once per process the first time Devanagari (Qt's script 11) is
+    // laid out in Liberation Sans, which has no tables for it: a QLabel
+    // prints the same for the same text and font, so it is the font
+    // environment's, not a path of ours.
+    if (Message == QLatin1String("  OpenType support missing for \"Liberation Sans\", script 11"))
+        return;
     if (::testing::UnitTest::GetInstance()->current_test_info())
         ADD_FAILURE() << "Qt warned: " << Message.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include "Bitmap.h"
+#include "TextLine.h"
 
 #include <QPainter>
 
@@ -390,14 +391,18 @@ int TCanvas::TextWidth(const QString& Text) const
     const QFontMetrics& M = Metrics();
     if (FMeasuredWidth < 0 || Text != FMeasuredText) {
         FMeasuredText = Text;
-        FMeasuredWidth = M.horizontalAdvance(Text);
+        FMeasuredWidth = TextAdvance(M, Text);
     }
     return FMeasuredWidth;
 }
 
-int TCanvas::TextHeight(const QString&) const { return Metrics().height(); }
+int TCanvas::TextHeight(const QString& Text) const { return MeasureLine(FFont.Handle(), Text).Height; }
 
-TSize TCanvas::TextExtent(const QString& Text) const { return {TextWidth(Text), TextHeight(Text)}; }
+TSize TCanvas::TextExtent(const QString& Text) const
+{
+    const TLineMetrics M = MeasureLine(FFont.Handle(), Text);
+    return {M.Width, M.Height};
+}
 
 void TCanvas::TextOut(int X, int Y, const QString& Text)
 {
@@ -414,7 +419,7 @@ void TCanvas::TextOut(int X, int Y, const QString& Text)
     BeginPainter(P);
     P.setFont(FFont.Handle());
     P.setPen(ToQColor(FFont.Color()));
-    P.drawText(X, Y + Metrics().ascent(), Text);
+    DrawLine(P, FFont.Handle(), X, Y + MeasureLine(FFont.Handle(), Text).Ascent, Text, 0);
     P.end();
     AfterDraw();
 }

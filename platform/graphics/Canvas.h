@@ -135,7 +135,8 @@ public:
 
     // The width of Text in the current font, in logical pixels.
     int TextWidth(const QString& Text) const;
-    // The line height of the current font, whatever Text is.
+    // The height of Text laid out as one line, fallback fonts included; the
+    // font's own line height for text in the font itself.
     int TextHeight(const QString& Text) const;
     // TextWidth and TextHeight together.
     TSize TextExtent(const QString& Text) const;

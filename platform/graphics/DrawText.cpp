@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "DrawText.h"
 
+#include "TextLine.h"
+
 #include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -42,11 +45,11 @@ int TabStop(const QFontMetrics& Metrics) { return 8 * std::max(1, Metrics.averag
 int LineWidth(const QFontMetrics& Metrics, const QString& Text, int TabWidth)
 {
     if (TabWidth <= 0 || !Text.contains(QLatin1Char('\t')))
-        return Metrics.horizontalAdvance(Text);
+        return TextAdvance(Metrics, Text);
     int X = 0;
     const QStringList Pieces = Text.split(QLatin1Char('\t'));
     for (int I = 0; I < Pieces.size(); ++I) {
-        X += Metrics.horizontalAdvance(Pieces[I]);
+        X += TextAdvance(Metrics, Pieces[I]);
         if (I + 1 < Pieces.size())
             X = (X / TabWidth + 1) * TabWidth;
     }
@@ -113,7 +116,7 @@ void BreakParagraph(const QFontMetrics& Metrics, const QString& Text, const std:
             int64_t Sum = 0;
             int Previous = Start;
             for (size_t J = 0; EndAt(J) >= 0; ++J) {
-                Sum += Metrics.horizontalAdvance(Text.mid(Previous, Ends[J] - Previous));
+                Sum += TextAdvance(Metrics, Text.mid(Previous, Ends[J] - Previous));
                 Previous = Ends[J];
                 Over = J + 1;
                 if (J > 0 && Sum > MaxWidth) {
@@ -174,24 +177,30 @@ std::vector<TextLine> LayOut(const QFontMetrics& Metrics, const QString& Text, c
 int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
 {
     const QFontMetrics& Metrics = Canvas.Metrics();
+    const QFont& Font = Canvas.Font().Handle();
     // Tab stops matter only to a text with tabs; working them out asks the
     // font for its average character width, dear beside a short caption.
     const int TabWidth = (Flags & DT_EXPANDTABS) && Text.contains(QLatin1Char('\t')) ? TabStop(Metrics) : 0;
-    const int LineHeight = Metrics.height();
     const std::vector<TextLine> Lines = LayOut(Metrics, Text, R, Flags);
-    const int Height = LineHeight * static_cast<int>(Lines.size());
-    // A line without tabs through the canvas, which keeps the last width it
-    // measured: a label measures its caption, then draws it, and the second
-    // measuring is free.
-    const auto Width = [&](const QString& Line) {
-        return TabWidth > 0 && Line.contains(QLatin1Char('\t')) ? LineWidth(Metrics, Line, TabWidth)
-                                                                 : Canvas.TextWidth(Line);
-    };
+    // Each line as Qt lays it out with its fallback fonts: measuring,
+    // drawing and the underline all stand on these, so what is drawn lies
+    // inside what was measured in every script.
+    std::vector<TLineMetrics> Extents;
+    Extents.reserve(Lines.size());
+    int64_t Total = 0;
+    for (const TextLine& Line : Lines) {
+        TLineMetrics M = MeasureLine(Font, Line.Text);
+        if (TabWidth > 0 && Line.Text.contains(QLatin1Char('\t')))
+            M.Width = LineWidth(Metrics, Line.Text, TabWidth);
+        Total += M.Height;
+        Extents.push_back(M);
+    }
+    const int Height = static_cast<int>(std::min<int64_t>(Total, INT_MAX));
 
     if (Flags & DT_CALCRECT) {
         int Widest = 0;
-        for (const TextLine& Line : Lines)
-            Widest = std::max(Widest, Width(Line.Text));
+        for (const TLineMetrics& M : Extents)
+            Widest = std::max(Widest, M.Width);
         R.Right = R.Left + Widest;
         R.Bottom = R.Top + Height;
         return Height;
@@ -203,14 +212,16 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
     QPainter P;
     Canvas.BeginPainter(P);
     P.setClipRect(ToQtRect(R));
-    P.setFont(Canvas.Font().Handle());
+    P.setFont(Font);
     const QColor Color = ToQColor(Canvas.Font().Color());
     P.setPen(Color);
-    const int TextFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip)
-        | ((Flags & DT_RTLREADING) ? int(Qt::TextForceRightToLeft) : 0);
-    int Y = R.Top;
-    for (const TextLine& Line : Lines) {
-        const int LineW = Width(Line.Text);
+    const int TextFlags = (Flags & DT_RTLREADING) ? int(Qt::TextForceRightToLeft) : 0;
+    int64_t Y = R.Top;
+    for (size_t L = 0; L < Lines.size(); ++L) {
+        const TextLine& Line = Lines[L];
+        const TLineMetrics& M = Extents[L];
+        const int Baseline = static_cast<int>(std::min<int64_t>(Y + M.Ascent, INT_MAX));
+        const int LineW = M.Width;
         int X = R.Left;
         if (Flags & DT_RIGHT)
             X = R.Right - LineW;
@@ -220,23 +231,21 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
             int Offset = 0;
             const QStringList Pieces = Line.Text.split(QLatin1Char('\t'));
             for (int I = 0; I < Pieces.size(); ++I) {
-                P.drawText(QRect(X + Offset, Y, Metrics.horizontalAdvance(Pieces[I]) + 1, LineHeight), TextFlags,
-                           Pieces[I]);
-                Offset += Metrics.horizontalAdvance(Pieces[I]);
+                DrawLine(P, Font, X + Offset, Baseline, Pieces[I], TextFlags);
+                Offset += TextAdvance(Metrics, Pieces[I]);
                 if (I + 1 < Pieces.size())
                     Offset = (Offset / TabWidth + 1) * TabWidth;
             }
         } else {
-            P.drawText(QRect(X, Y, LineW + 1, LineHeight), TextFlags, Line.Text);
+            DrawLine(P, Font, X, Baseline, Line.Text, TextFlags);
         }
         for (int A : Line.Accels) {
             const int Left = X + LineWidth(Metrics, Line.Text.left(A), TabWidth);
             const int CharWidth = Metrics.horizontalAdvance(Line.Text.at(A));
-            P.fillRect(QRect(Left, Y + Metrics.ascent() + Metrics.underlinePos(), CharWidth,
-                             std::max(1, Metrics.lineWidth())),
+            P.fillRect(QRect(Left, Baseline + Metrics.underlinePos(), CharWidth, std::max(1, Metrics.lineWidth())),
                        Color);
         }
-        Y += LineHeight;
+        Y += M.Height;
     }
     P.end();
     Canvas.AfterDraw();

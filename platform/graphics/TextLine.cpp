@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
+#include "TextLine.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace lp {
+
+namespace {
+
+// Qt lays out a line of some tens of millions of characters no longer: it
+// prints a warning for every piece it cannot place and measures nonsense.
+// Longer lines go in pieces of about this many characters, each ending where
+// a character (with its marks) ends.
+constexpr int PieceLength = 1 << 15;
+
+const QPaintDevice* MeasuringDevice()
+{
+    static const QImage Device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return &Device;
+}
+
+struct TPiece {
+    int From = 0;
+    int Length = 0;
+    TLineMetrics Metrics;
+};
+
+// The last lines measured: a label measures its caption, then draws it, the
+// 3D label three times over, and the second layout of a line is free.
+struct TMeasured {
+    QFont Font;
+    QString Text;
+    TLineMetrics Metrics;
+    std::vector<TPiece> Pieces;
+};
+
+// Where each piece of Text ends; one piece for any line Qt lays out whole.
+std::vector<std::pair<int, int>> Split(const QString& Text)
+{
+    const int N = static_cast<int>(Text.size());
+    std::vector<std::pair<int, int>> Pieces;
+    if (N <= PieceLength) {
+        Pieces.emplace_back(0, N);
+        return Pieces;
+    }
+    Pieces.reserve(static_cast<size_t>(N / PieceLength + 1));
+    int From = 0;
+    while (From < N) {
+        int To = std::min(N, From + PieceLength);
+        // Back to the start of the character: a mark, a joiner or the
+        // second half of a pair stays with what it follows.
+        while (To < N && To > From + 1
+               && (Text[To].isLowSurrogate() || Text[To].isMark() || Text[To].unicode() == 0x200D
+                   || Text[To - 1].unicode() == 0x200D
+                   || (Text[To].isHighSurrogate() && To + 1 < N
+                       && QChar::isMark(QChar::surrogateToUcs4(Text[To], Text[To + 1])))))
+            --To;
+        Pieces.emplace_back(From, To - From);
+        From = To;
+    }
+    return Pieces;
+}
+
+TLineMetrics LayOutPiece(const QFont& Font, const QFontMetrics& Primary, const QFontMetricsF& Exact,
+                         const QString& Text)
+{
+    QTextLayout Layout(Text, Font, const_cast<QPaintDevice*>(MeasuringDevice()));
+    QTextOption Option;
+    Option.setWrapMode(QTextOption::NoWrap);
+    Layout.setTextOption(Option);
+    Layout.beginLayout();
+    QTextLine Line = Layout.createLine();
+    Line.setLineWidth(0);
+    Layout.endLayout();
+    TLineMetrics M;
+    M.Width = qRound(Line.horizontalAdvance());
+    const qreal Ascent = Line.ascent();
+    const qreal Descent = Line.descent();
+    // Glyphs of the font alone: its own rounded figures, exactly as they
+    // were before any fallback font took part.
+    constexpr qreal Tolerance = 1.0 / 128;
+    if (std::abs(Ascent - Exact.ascent()) < Tolerance && std::abs(Descent - Exact.descent()) < Tolerance) {
+        M.Ascent = Primary.ascent();
+        M.Height = Primary.height();
+        return M;
+    }
+    // Qt puts the baseline at the line's ascent; the glyphs reach its descent
+    // below that.
+    M.Ascent = qRound(Ascent);
+    M.Height = M.Ascent + static_cast<int>(std::ceil(Descent - Tolerance));
+    return M;
+}
+
+const TMeasured& Measured(const QFont& Font, const QString& Text)
+{
+    static std::array<TMeasured, 4> Cache;
+    static size_t Next = 0;
+    for (const TMeasured& Entry : Cache)
+        if (Entry.Text.size() == Text.size() && Entry.Font == Font && Entry.Text == Text && !Entry.Pieces.empty())
+            return Entry;
+    TMeasured& Entry = Cache[Next];
+    Next = (Next + 1) % Cache.size();
+    Entry.Font = Font;
+    Entry.Text = Text;
+    Entry.Pieces.clear();
+    const QFontMetrics Primary(Font, MeasuringDevice());
+    const QFontMetricsF Exact(Font, MeasuringDevice());
+    if (Text.isEmpty()) {
+        Entry.Metrics = {0, Primary.ascent(), Primary.height()};
+        Entry.Pieces.push_back({0, 0, Entry.Metrics});
+        return Entry;
+    }
+    const auto Spans = Split(Text);
+    Entry.Pieces.reserve(Spans.size());
+    int64_t Width = 0;
+    int Ascent = 0;
+    int Below = 0;
+    for (const auto& [From, Length] : Spans) {
+        const TLineMetrics M = LayOutPiece(Font, Primary, Exact,
+                                           Spans.size() == 1 ? Text : Text.mid(From, Length));
+        Entry.Pieces.push_back({From, Length, M});
+        Width += M.Width;
+        Ascent = std::max(Ascent, M.Ascent);
+        Below = std::max(Below, M.Height - M.Ascent);
+    }
+    Entry.Metrics = {static_cast<int>(std::min<int64_t>(Width, INT_MAX)), Ascent, Ascent + Below};
+    return Entry;
+}
+
+}  // namespace
+
+TLineMetrics MeasureLine(const QFont& Font, const QString& Line) { return Measured(Font, Line).Metrics; }
+
+int TextAdvance(const QFontMetrics& Metrics, const QString& Text)
+{
+    if (Text.size() <= PieceLength)
+        return Metrics.horizontalAdvance(Text);
+    int64_t Width = 0;
+    for (const auto& [From, Length] : Split(Text))
+        Width += Metrics.horizontalAdvance(Text.mid(From, Length));
+    return static_cast<int>(std::min<int64_t>(Width, INT_MAX));
+}
+
+void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Line, int Flags)
+{
+    const TMeasured& Entry = Measured(Font, Line);
+    const int TextFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip) | Flags;
+    if (Entry.Pieces.size() == 1) {
+        const TLineMetrics& M = Entry.Pieces.front().Metrics;
+        Painter.drawText(QRect(X, Baseline - M.Ascent, M.Width + 1, M.Height), TextFlags, Line);
+        return;
+    }
+    // Only the pieces the image shows are laid out again and drawn. The
+    // clip alone is no bound: DrawText clips to the whole label, as wide as
+    // its caption, while a paint's image holds only the exposed part.
+    const QRectF Device(0, 0, Painter.device()->width(), Painter.device()->height());
+    QRectF Shown = Painter.deviceTransform().inverted().mapRect(Device);
+    if (Painter.hasClipping())
+        Shown = Shown.intersected(Painter.clipBoundingRect());
+    const bool RightToLeft = (Flags & Qt::TextForceRightToLeft) != 0;
+    int64_t Offset = 0;
+    for (const TPiece& Piece : Entry.Pieces) {
+        const TLineMetrics& M = Piece.Metrics;
+        const int64_t Left = RightToLeft ? int64_t{X} + Entry.Metrics.Width - Offset - M.Width : int64_t{X} + Offset;
+        Offset += M.Width;
+        if (Left + M.Width + 1 < Shown.left() || Left - 1 > Shown.right())
+            continue;
+        Painter.drawText(QRect(static_cast<int>(Left), Baseline - M.Ascent, M.Width + 1, M.Height), TextFlags,
+                         Line.mid(Piece.From, Piece.Length));
+    }
+}
+
+}  // namespace lp
