@@ -39,31 +39,35 @@ class TWidgetLabel;
 //!
 //! What a QWidget already has stands for the rest of the label: the
 //! widget's font is the label's font, its enabled state the label's, its
-//! toolTip the label's Hint, and the size a layout or the program gives the
-//! widget the label's bounds.
+//! toolTip the label's Hint (shown as any widget's tooltip), its
+//! layoutDirection the label's reading direction (right to left is
+//! bdRightToLeft), and the size a layout or the program gives the widget the
+//! label's bounds. The widget keeps Qt's size contract: sizeHint(),
+//! minimumSizeHint() and, for a wrapped caption, heightForWidth() come from
+//! the caption and the font, never from the size a layout gave.
 //!
 //! ### Properties
 //! Each widget class lists its properties in a table, with the value a new
-//! widget has. A colour property reads a system colour of the label as the
-//! application palette's colour of the moment: clWindow as Base,
-//! clWindowText as Text, clBtnFace as Button, clBtnShadow as Dark. The last
-//! column says what a change does besides storing the value and signalling
-//! it:
+//! widget has. A label paints its system colours from the palette of the
+//! widget, which Qt passes on from its parents and from style sheets; a
+//! colour property reads a system colour as the application palette's
+//! colour of the moment: clWindow as Base, clWindowText as Text, clBtnFace
+//! as Button, clBtnShadow as Dark. The last column says what a change does
+//! besides storing the value and signalling it:
 //! - *repaint*: the label paints again, merged with the other paints;
 //! - *repaint now*: the label paints before the setter returns;
 //! - *fit*: while auto-size is on, the label gives itself the size of its
-//!   caption, which labelSize reads: a widget outside a layout takes that
-//!   size, and one in a layout has the layout look again;
+//!   caption, which sizeHint() and labelSize read: a widget outside a
+//!   layout takes that size, and one in a layout has the layout look again;
 //! - *none*: nothing changes on the screen.
 //!
-//! parentColor, parentBiDiMode and parentShowHint follow a parent control,
-//! which the label of a widget does not have: turning one on changes
-//! nothing, and setting color, biDiMode or showHint turns it off. Qt shows
-//! the widget's toolTip whatever showHint says.
+//! parentColor follows a parent control, which the label of a widget does
+//! not have: while it is on, the label paints the background of the widget
+//! it stands in (a grey window, a group box), as a QLabel does; setting
+//! color turns it off.
 //!
-//! | Property | Type | Default | What it is | On change |
-//! |---|---|---|---|---|
 //! | labelSize | QSize | the label's own | Read only: the size the label gives itself, or a layout gave it | none |
+//! | buddy | QWidget* | none | The widget Alt and the caption's "&" letter give the focus to, as QLabel's buddy | none |
 class LABELPACK_EXPORT TLabelWidget : public QWidget {
     Q_OBJECT
     // The size the label gives itself (auto-size, the LED label's digits);

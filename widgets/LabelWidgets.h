@@ -37,15 +37,11 @@ namespace lp {
 //! | parentColor | bool | false | Follow the parent control's colour | none |
 //! | fontColor | QColor | clWindowText | The caption's colour | repaint |
 //! | transparent | bool | true | Leave the background to what lies behind the label | repaint |
-//! | alignment | Alignment | taLeftJustify | Where the caption sits across the label | repaint |
-//! | layout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | Where the caption sits across the label | repaint |
+//! | textLayout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
 //! | autoSize | bool | true | The label's size follows its caption and font | on: fit |
 //! | wordWrap | bool | false | Break the caption into lines at the label's width | repaint, fit |
 //! | showAccelChar | bool | true | `&` marks the next letter, `&&` shows one `&`; off shows each `&` | repaint |
-//! | biDiMode | BiDiMode | bdLeftToRight | Right-to-left reading; bdRightToLeft also swaps left and right | repaint |
-//! | parentBiDiMode | bool | true | Follow the parent control's biDiMode | none |
-//! | showHint | bool | false | The label's own widget shows toolTip too | none |
-//! | parentShowHint | bool | true | Follow the parent control's showHint | none |
 //! | style3D | Effect | eNormal | eLowered: pressed in; eRaised: standing out; white and grey copies | repaint |
 class LABELPACK_EXPORT TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
     LP_LABEL_WIDGET
@@ -67,8 +63,8 @@ class LABELPACK_EXPORT TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
 //! | caption | QString | empty | The text beside the line | repaint |
 //! | fontColor | QColor | clWindowText | The caption's colour | repaint |
 //! | transparent | bool | false | Off fills the label with clWindow first | repaint |
-//! | alignment | Alignment | taLeftJustify | The caption's side; the line takes the other side, or both | repaint |
-//! | layout | TextLayout | tlCenter | Where the caption sits down the label; the line stays in the middle | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | The caption's side; the line takes the other side, or both | repaint |
+//! | textLayout | TextLayout | tlCenter | Where the caption sits down the label; the line stays in the middle | repaint |
 //! | bevelStyle | BevelStyle | blLowered | blLowered: a groove, dark above light; blRaised: a ridge | repaint now |
 //! | spacing | int | 4 | Pixels between caption and line, half on each side when centred | repaint now |
 //! | style3D | Effect | leNormal | The caption plain, pressed in (leLowered) or standing out (leRaised) | repaint |
@@ -125,19 +121,15 @@ private:
 //! | fontColor | QColor | clWindowText | The caption's colour, except under the mouse | repaint |
 //! | fontColor | QColor | clWindowText | The caption's colour | repaint |
 //! | transparent | bool | false | Leave the background to what lies behind the label | repaint |
-//! | alignment | Alignment | taLeftJustify | Where the caption sits across the label | repaint |
-//! | layout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | Where the caption sits across the label | repaint |
+//! | textLayout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
 //! | autoSize | bool | true | The label's size follows its caption and font | on: fit |
 //! | wordWrap | bool | false | Break the caption into lines at the label's width | repaint, fit |
 //! | showAccelChar | bool | true | `&` marks the next letter, `&&` shows one `&`; off shows each `&` | repaint |
-//! | biDiMode | BiDiMode | bdLeftToRight | Right-to-left reading; bdRightToLeft also swaps left and right | repaint |
-//! | parentBiDiMode | bool | true | Follow the parent control's biDiMode | none |
-//! | showHint | bool | false | The label's own widget shows toolTip too | none |
-//! | parentShowHint | bool | true | Follow the parent control's showHint | none |
 //! | command | QString | empty | What a click hands the system's opener: a URL, a file, a program | none |
 //! | clickAction | ClickAction | acDblClick | Which click opens the command: acNone, acDblClick, acClick | none |
 //! | focusColor | QColor | clMaroon | The caption's colour while the mouse is over the label | none (next hover) |
-//! | focusCursor | Cursor | crHandPoint | The mouse cursor over the label | none (next hover) |
+//! | focusCursor | Qt::CursorShape | Qt::PointingHandCursor | The mouse cursor over the label | none (next hover) |
 //! | showCommand | ShowCommand | sShowNormal | How the window of what the opener starts is shown | none |
 //! | openExternalLinks | bool | true | Off: a click only emits linkActivated; the opener is not called | none |
 class LABELPACK_EXPORT TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel, TLinkWidgetLabel> {
@@ -183,12 +175,10 @@ inline void TLinkWidgetLabel::ExecuteCommand()
 //! | color | QColor | clWindow | The background, always filled; turns parentColor off | repaint |
 //! | parentColor | bool | true | Follow the parent control's colour | none |
 //! | transparent | bool | false | Kept, yet the gradient label fills its colour either way | repaint |
-//! | alignment | Alignment | taLeftJustify | Where the caption sits across a label wider than it | repaint |
-//! | layout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | Where the caption sits across a label wider than it | repaint |
+//! | textLayout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
 //! | autoSize | bool | true | The label's size follows its caption and font, the shadow not counted | on: fit |
 //! | showAccelChar | bool | true | Kept, yet every `&` is drawn as itself | repaint |
-//! | showHint | bool | false | The label's own widget shows toolTip too | none |
-//! | parentShowHint | bool | true | Follow the parent control's showHint | none |
 //! | startColor | QColor | clNavy | The leftmost band's colour | repaint |
 //! | endColor | QColor | clBlue | The rightmost band's colour | repaint |
 //! | count | int | 16 | Bands across the caption; any number is kept, 1 to 256 are drawn | repaint |
@@ -257,7 +247,7 @@ class LABELPACK_EXPORT TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
 //! | caption | QString | the time now | Read only: the date, a space, the time | ticks: repaint now, fit |
 //! | fontColor | QColor | clWindowText | The caption's colour | repaint |
 //! | transparent | bool | false | Leave the background to what lies behind the label | repaint |
-//! | alignment | Alignment | taLeftJustify | Where the text sits across a label wider than it | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | Where the text sits across a label wider than it | repaint |
 //! | active | bool | false | Run the one-second clock; the text changes at the first tick after | none |
 //! | showDate | bool | true | Show the date | repaint now, fit |
 //! | showTime | bool | true | Show the time; with showDate off too, the text is empty | repaint now, fit |
@@ -291,7 +281,7 @@ class LABELPACK_EXPORT TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLab
 //! | about | QString | empty | Stored with the form; otherwise unused | none |
 //! | fontColor | QColor | clWindowText | Kept, yet the path is drawn in the default colour | repaint |
 //! | transparent | bool | false | Off fills the label with clWindow first | repaint |
-//! | alignment | Alignment | taLeftJustify | Where the path sits across the label | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | Where the path sits across the label | repaint |
 //! | fileName | QString | empty | The path shown; leading folders give way to "..." to fit the width | repaint |
 class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
     LP_LABEL_WIDGET
@@ -315,14 +305,10 @@ class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLab
 //! | parentColor | bool | true | Follow the parent control's colour | none |
 //! | fontColor | QColor | clWindowText | The caption's colour | repaint |
 //! | transparent | bool | false | Leave the background to what lies behind the label | repaint |
-//! | alignment | Alignment | taLeftJustify | Where the caption sits across the label | repaint |
-//! | layout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | Where the caption sits across the label | repaint |
+//! | textLayout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
 //! | wordWrap | bool | false | Break the caption into lines at the label's width | repaint, fit |
 //! | showAccelChar | bool | true | `&` marks the next letter, `&&` shows one `&`; off shows each `&` | repaint |
-//! | biDiMode | BiDiMode | bdLeftToRight | Right-to-left reading; bdRightToLeft also swaps left and right | repaint |
-//! | parentBiDiMode | bool | true | Follow the parent control's biDiMode | none |
-//! | showHint | bool | false | The label's own widget shows toolTip too | none |
-//! | parentShowHint | bool | true | Follow the parent control's showHint | none |
 //! | versionType | VersionType | vtComments | The item shown: vtCompanyName, vtFileVersion ... | repaint, fit |
 //! | showTitle | bool | true | Show the item's title from comments before it, one space apart | repaint, fit |
 //! | comments | QStringList | "Comments:" ... | Line i titles item i; emptied, it refills | none |
@@ -345,14 +331,10 @@ class LABELPACK_EXPORT TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel
 //! | parentColor | bool | true | Follow the parent control's colour | none |
 //! | fontColor | QColor | clWindowText | The caption's colour | repaint |
 //! | transparent | bool | false | Leave the background to what lies behind the label | repaint |
-//! | alignment | Alignment | taLeftJustify | Where the caption sits across the label | repaint |
-//! | layout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
+//! | alignment | Qt::Alignment | Qt::AlignLeft | Where the caption sits across the label | repaint |
+//! | textLayout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
 //! | wordWrap | bool | false | Break the caption into lines at the label's width | repaint, fit |
 //! | showAccelChar | bool | true | `&` marks the next letter, `&&` shows one `&`; off shows each `&` | repaint |
-//! | biDiMode | BiDiMode | bdLeftToRight | Right-to-left reading; bdRightToLeft also swaps left and right | repaint |
-//! | parentBiDiMode | bool | true | Follow the parent control's biDiMode | none |
-//! | showHint | bool | false | The label's own widget shows toolTip too | none |
-//! | parentShowHint | bool | true | Follow the parent control's showHint | none |
 //! | veiwSysInfo | ViewSysInfo | svTotalPhysicalMemory | The item: memory in bytes, its load in percent | repaint, fit |
 //! | showTitle | bool | true | Show the item's title from comments before it, one space apart | repaint, fit |
 //! | comments | QStringList | "Total Physical Memory:" ... | Line i titles item i; emptied, it refills | repaint now |

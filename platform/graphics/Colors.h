@@ -122,7 +122,9 @@ LABELPACK_EXPORT TColor ColorToRGB(TColor Color);
 // its parents and from style sheets. Scopes nest; the innermost holds.
 class LABELPACK_EXPORT TPaletteScope {
 public:
+    // System colours resolve from Palette, which must outlive the scope.
     explicit TPaletteScope(const QPalette& Palette);
+    // The palette of the scope outside this one holds again.
     ~TPaletteScope();
     TPaletteScope(const TPaletteScope&) = delete;
     TPaletteScope& operator=(const TPaletteScope&) = delete;
