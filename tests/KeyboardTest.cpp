@@ -6,6 +6,7 @@
 // box, and where the window stands.
 #include "Unit1.h"
 #include "AcceleratorForm.h"
+#include "DialogKeysForm.h"
 #include "PageFocusChains.h"
 #include "StdCtrls.h"
 
@@ -288,6 +289,62 @@ TEST_F(SmallForm, AltWithTheLetterMovesTheFocusOutOfAnEditBoxAndAPlainLetterStay
     // A letter that is nobody's accelerator is left to the edit box.
     QTest::keyClick(Edit2->Handle(), Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(Edit2->Focused());
+}
+
+TEST_F(KeyboardTest, EnterPressesTheFocusedCloseButtonAndNothingElse)
+{
+    EXPECT_FALSE(Form->Button1->Default()) << "the stored form sets neither";
+    EXPECT_FALSE(Form->Button1->Cancel());
+    int Pressed = 0;
+    Form->Button1->SetOnClick([&](TObject*) { ++Pressed; });
+    Form->Button1->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Pressed, 1);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Pressed, 2);
+    Form->Edit9->SetFocus();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Pressed, 2) << "no default or cancel button in the demo";
+}
+
+namespace {
+
+// The Qt key for an xdotool key name of DialogKeyCases.
+std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(const std::string& Name)
+{
+    if (Name == "Return")
+        return {Qt::Key_Return, Qt::NoModifier};
+    if (Name == "KP_Enter")
+        return {Qt::Key_Enter, Qt::KeypadModifier};
+    return {Qt::Key_Escape, Qt::NoModifier};
+}
+
+}  // namespace
+
+TEST_F(SmallForm, EnterPressesTheFocusedButtonElseTheDefaultOneAndEscapeTheCancelOne)
+{
+    TComponent Owner(nullptr);
+    auto* Form = new TKeysForm(&Owner);
+    Form->SetVisible(true);
+    QApplication::setActiveWindow(Form->Handle());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+    for (const TDialogKeyCase& C : DialogKeyCases) {
+        SCOPED_TRACE(std::string(C.Key) + " on " + C.Focus);
+        Form->Find<TWinControl>(C.Focus)->SetFocus();
+        Form->Pressed.clear();
+        const auto [Key, Modifiers] = QtKey(C.Key);
+        QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+        EXPECT_EQ(Form->Pressed, std::vector<std::string>{C.Pressed});
+    }
+    // Switched off, the form's Enter and Escape press nothing.
+    Form->Find<TButton>("OkButton")->SetDefault(false);
+    Form->Find<TButton>("CancelButton")->SetCancel(false);
+    Form->Find<TWinControl>("Edit1")->SetFocus();
+    Form->Pressed.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Form->Pressed.empty());
 }
 
 namespace {

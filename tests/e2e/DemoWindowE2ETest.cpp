@@ -851,6 +851,21 @@ TEST(Accelerators, AltAndTheLetterFromInsideAnEditBoxMovesTheFocus)
     EXPECT_EQ(Edit2->Text(), QString());
 }
 
+TEST_F(DemoWindow, EnterOnTheFocusedCloseButtonEndsTheProgram)
+{
+    // The button comes right after the page's last edit box in the chain.
+    Click(Twin->Edit9);
+    Key(QStringLiteral("Return"));
+    EXPECT_FALSE(WaitUntil([&] { return Program.state() == QProcess::NotRunning; }, 500))
+        << "Enter in an edit box pressed Close, which is no default button";
+    Key(QStringLiteral("Tab"));
+    Key(QStringLiteral("Return"));
+    EXPECT_TRUE(WaitUntil([&] { return Program.state() == QProcess::NotRunning; }) ||
+                Program.state() == QProcess::NotRunning)
+        << "Enter did not press Close";
+    EXPECT_EQ(Program.exitCode(), 0);
+}
+
 TEST_F(DemoWindow, CloseButtonEndsTheProgram)
 {
     Click(Twin->Button1);
