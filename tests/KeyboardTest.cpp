@@ -286,9 +286,25 @@ TEST_F(SmallForm, AltWithTheLetterMovesTheFocusOutOfAnEditBoxAndAPlainLetterStay
     EXPECT_TRUE(Edit2->Focused());
     EXPECT_EQ(Edit1->Text(), QStringLiteral("n")) << "the accelerator is no text";
     EXPECT_EQ(Edit2->Text(), QString());
-    // A letter that is nobody's accelerator is left to the edit box.
+    // A letter that is nobody's accelerator does nothing at all.
     QTest::keyClick(Edit2->Handle(), Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(Edit2->Focused());
+    EXPECT_EQ(Edit2->Text(), QString()) << "Alt+X typed into the box";
+}
+
+TEST_F(KeyboardTest, AltWithLettersNoAcceleratorUsesTypesNothingIntoTheTextBox)
+{
+    // Page 4's "Text:" box, whose text is the label's caption.
+    Form->Edit9->SetFocus();
+    const QString Before = Form->Edit9->Text();
+    const QString Caption = Form->GradientLabel1->Caption();
+    for (const Qt::Key Letter : {Qt::Key_X, Qt::Key_C, Qt::Key_F})
+        Press(Letter, Qt::AltModifier);
+    EXPECT_EQ(Form->Edit9->Text(), Before);
+    EXPECT_EQ(Form->GradientLabel1->Caption(), Caption);
+    EXPECT_EQ(FocusedName(), "Edit9");
+    Press(Qt::Key_X);
+    EXPECT_EQ(Form->Edit9->Text(), Before + QLatin1Char('x')) << "a plain letter is still text";
 }
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedCloseButtonAndNothingElse)

@@ -538,6 +538,8 @@ TEST_F(DemoWindow, GradientLabelPage)
             {"up left", [&] { ClickItem(T.RadioGroup6, 0); }, [&] { L.ShadowProps().SetDirection(sdUpLeft); }},
             {"typed", [&] { Click(T.Edit9); Type(QStringLiteral("Dawn")); },
              [&] { L.SetCaption(QStringLiteral("Dawn")); }},
+            // Nobody's accelerators: the caption, which follows the box, stays.
+            {"Alt with letters", [&] { Key(QStringLiteral("alt+x alt+c alt+f")); }, [] {}},
             {"pasted",
              [&] {
                  QGuiApplication::clipboard()->setText(QStringLiteral(" & dusk"));
