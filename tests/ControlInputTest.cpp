@@ -16,10 +16,12 @@
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 
@@ -473,6 +475,53 @@ TEST_F(PointerTest, HintShowsWhileThePointerRestsAndGoesOnAPress)
     ASSERT_TRUE(QToolTip::isVisible());
     QTest::mouseMove(Form->Handle(), QPoint(250, 150));
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// "short|long": the tooltip shows the short part as typed, markup and all,
+// and the accessible description is the long part.
+TEST_F(PointerTest, TheTooltipShowsTheShortHintAsPlainTextAndTheDescriptionTheLongOne)
+{
+    Form->SetShowHint(true);
+    struct THint {
+        const char* Hint;
+        const char* Short;
+        const char* Long;
+        // Qt describes a widget without a description by its tooltip.
+        const char* Description;
+    };
+    const THint Hints[] = {
+        {"Raised text", "Raised text", "Raised text", "Raised text"},
+        {"Raised|Text drawn raised", "Raised", "Text drawn raised", "Text drawn raised"},
+        {"|Only long", "", "Only long", "Only long"},
+        {"Only short|", "Only short", "", "Only short"},
+        {"a|b|c", "a", "b|c", "b|c"},
+        {"<b>Bold</b> & <i>more</i>|<a href=\"x\">long</a>", "<b>Bold</b> & <i>more</i>", "<a href=\"x\">long</a>",
+         "<a href=\"x\">long</a>"},
+    };
+    QWidget* Host = Label->Handle();
+    const QPoint At(10, 10);
+    for (const THint& H : Hints) {
+        SCOPED_TRACE(H.Hint);
+        Label->SetHint(QString::fromUtf8(H.Hint));
+        EXPECT_EQ(GetShortHint(Label->Hint()), QString::fromUtf8(H.Short));
+        EXPECT_EQ(GetLongHint(Label->Hint()), QString::fromUtf8(H.Long));
+        QTextDocument Tip;
+        Tip.setHtml(Host->toolTip());
+        EXPECT_EQ(Qt::mightBeRichText(Host->toolTip()) ? Tip.toPlainText() : Host->toolTip(),
+                  QString::fromUtf8(H.Short));
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Host);
+        ASSERT_NE(Accessible, nullptr);
+        EXPECT_EQ(Accessible->text(QAccessible::Description), QString::fromUtf8(H.Description));
+        if (!*H.Short)
+            continue;
+        QHelpEvent Rest(QEvent::ToolTip, At, Host->mapToGlobal(At));
+        QApplication::sendEvent(Host, &Rest);
+        ASSERT_TRUE(QToolTip::isVisible());
+        QTextDocument Shown;
+        Shown.setHtml(QToolTip::text());
+        EXPECT_EQ(Shown.toPlainText(), QString::fromUtf8(H.Short));
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(PointerTest, PressAndReleaseGiveButtonShiftAndPointInTheControl)

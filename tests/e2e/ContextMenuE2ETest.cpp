@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 
@@ -43,6 +44,17 @@ const char* const MenuForm = R"(object MenuForm: TForm
     PopupMenu = PopupMenu1
     ShowHint = True
     OnContextPopup = LabelContextPopup
+  end
+  object Label2: TLabel3D
+    Left = 160
+    Top = 16
+    Width = 120
+    Height = 24
+    Hint = '<b>Short</b>|The long hint'
+    AutoSize = False
+    Caption = 'Two-part hint'
+    ParentShowHint = False
+    ShowHint = True
   end
   object Edit1: TEdit
     Left = 16
@@ -177,6 +189,26 @@ TEST_F(MenusOnScreen, ALabelsHintShowsWhileThePointerRestsOnItAndGoesWhenItLeave
     Pointer(Label->Handle()->mapToGlobal(QPoint(20, 8)));
     EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }, StepMs)) << "no tooltip";
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Right-click for the menu"));
+    EXPECT_EQ(Application->Hint(), QStringLiteral("Right-click for the menu")) << "a hint without a bar is both";
+    Pointer(Form->Handle()->mapToGlobal(QPoint(300, 130)));
+    EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }, StepMs)) << "the tooltip stayed";
+}
+
+TEST_F(MenusOnScreen, TheTooltipShowsTheShortHintAsTypedAndTheApplicationHearsTheLongOne)
+{
+    int Heard = 0;
+    Application->SetOnHint([&](TObject*) { ++Heard; });
+    Application->SetHint(QString());
+    auto* Two = dynamic_cast<TControl*>(Form->FindComponent(QStringLiteral("Label2")));
+    ASSERT_NE(Two, nullptr);
+    Pointer(Two->Handle()->mapToGlobal(QPoint(20, 8)));
+    EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }, StepMs)) << "no tooltip";
+    QTextDocument Shown;
+    Shown.setHtml(QToolTip::text());
+    EXPECT_EQ(Shown.toPlainText(), QStringLiteral("<b>Short</b>")) << "the part before the bar, as typed";
+    EXPECT_EQ(Application->Hint(), QStringLiteral("The long hint"));
+    EXPECT_EQ(Heard, 1);
+    Application->SetOnHint(nullptr);
     Pointer(Form->Handle()->mapToGlobal(QPoint(300, 130)));
     EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }, StepMs)) << "the tooltip stayed";
 }
