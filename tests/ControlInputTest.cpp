@@ -612,6 +612,29 @@ TEST_F(PointerTest, ContextPopupGetsThePointAndWhatItLeavesGoesToTheParent)
     Form->Handle()->removeEventFilter(&ReachedForm);
 }
 
+// As on the desktop: the press, the release, then the context request, the
+// menu included; nothing but OnMouseDown while the button is held.
+TEST_F(PointerTest, ARightClickIsDownThenUpThenTheContextRequest)
+{
+    Label->SetOnContextPopup([this](TObject* Sender, TPoint MousePos, bool& Handled) {
+        Form->LabelContextPopup(Sender, MousePos, Handled);
+    });
+    Form->HandleContextPopup = true;
+    QWindow* Window = Form->Handle()->windowHandle();
+    // (45, 37) on the form is (25, 7) in the label.
+    QTest::mousePress(Window, Qt::RightButton, Qt::NoModifier, QPoint(45, 37));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Log, std::vector<std::string>{Describe("down b1", ssRight, 25, 7)}) << "the press alone";
+    QTest::mouseRelease(Window, Qt::RightButton, Qt::NoModifier, QPoint(45, 37));
+    QCoreApplication::processEvents();
+    const std::vector<std::string> Expected = {
+        Describe("down b1", ssRight, 25, 7),
+        Describe("up b1", 0, 25, 7),
+        "context 25,7",
+    };
+    EXPECT_EQ(Log, Expected);
+}
+
 TEST_F(PointerTest, MovesWithoutAButtonComeOnlyWhileHeard)
 {
     QTest::mouseMove(Label->Handle(), QPoint(10, 10));

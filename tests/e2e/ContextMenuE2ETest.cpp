@@ -44,6 +44,8 @@ const char* const MenuForm = R"(object MenuForm: TForm
     PopupMenu = PopupMenu1
     ShowHint = True
     OnContextPopup = LabelContextPopup
+    OnMouseDown = LabelMouseDown
+    OnMouseUp = LabelMouseUp
   end
   object Label2: TLabel3D
     Left = 160
@@ -83,12 +85,22 @@ public:
     {
         Publish(QStringLiteral("ItemClick"), &TMenuForm::ItemClick);
         Publish(QStringLiteral("LabelContextPopup"), &TMenuForm::LabelContextPopup);
+        Publish(QStringLiteral("LabelMouseDown"), &TMenuForm::LabelMouseDown);
+        Publish(QStringLiteral("LabelMouseUp"), &TMenuForm::LabelMouseUp);
         LoadForm(QString::fromLatin1(MenuForm));
     }
     void ItemClick(TObject* Sender) { Log.push_back("click " + static_cast<TComponent*>(Sender)->Name().toStdString()); }
     void LabelContextPopup(TObject*, TPoint At, bool&)
     {
         Log.push_back("context " + std::to_string(At.X) + "," + std::to_string(At.Y));
+    }
+    void LabelMouseDown(TObject*, TMouseButton Button, TShiftState, int, int)
+    {
+        Log.push_back("down " + std::to_string(Button));
+    }
+    void LabelMouseUp(TObject*, TMouseButton Button, TShiftState, int, int)
+    {
+        Log.push_back("up " + std::to_string(Button));
     }
 
     std::vector<std::string> Log;
@@ -151,7 +163,9 @@ TEST_F(MenusOnScreen, ARightClickOnALabelPopsItsMenuUpAndTheChosenItemRuns)
     const QPoint In(30, 10);
     Pointer(Label->Handle()->mapToGlobal(In), {QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(WaitFor([&] { return MenuUp(); }, StepMs)) << "the menu never appeared";
-    EXPECT_EQ(Form->Log, std::vector<std::string>{"context 30,10"});
+    // The desktop's order: the press, the release, then the request and the
+    // menu it leads to.
+    EXPECT_EQ(Form->Log, (std::vector<std::string>{"down 1", "up 1", "context 30,10"}));
     EXPECT_EQ(Menu->PopupComponent(), Label);
     EXPECT_EQ(Menu->Handle()->pos(), Label->Handle()->mapToGlobal(In)) << "at the pointer";
 
