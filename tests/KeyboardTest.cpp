@@ -8,6 +8,7 @@
 #include "AcceleratorForm.h"
 #include "DialogKeysForm.h"
 #include "PageFocusChains.h"
+#include "Shell.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
@@ -322,6 +323,71 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedCloseButtonAndNothingElse)
     Press(Qt::Key_Return);
     Press(Qt::Key_Escape);
     EXPECT_EQ(Pressed, 2) << "no default or cancel button in the demo";
+}
+
+namespace {
+
+class TCountingShell : public TShell {
+public:
+    void Open(const QString& File, int) override { Opened.push_back(File); }
+    std::vector<QString> Opened;
+};
+
+}  // namespace
+
+// The speed button takes no focus: the file name box beside it opens the
+// dialog on Alt+Down or F4, as a drop-down opens its list.
+TEST_F(KeyboardTest, TheFileNameBoxOpensTheDialogOnAltDownAndF4)
+{
+    int Runs = 0;
+    TOpenDialog::SetRunner([&](TOpenDialog&) -> std::optional<QString> {
+        ++Runs;
+        return Runs == 1 ? std::optional<QString>(QStringLiteral("/tmp/chosen.txt")) : std::nullopt;
+    });
+    Form->PageControl1->SetActivePageIndex(4);
+    Form->Edit6->SetFocus();
+    Press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Runs, 1);
+    EXPECT_EQ(Form->Edit6->Text(), QStringLiteral("/tmp/chosen.txt"));
+    EXPECT_EQ(Form->FileNameLabel1->FileName(), QStringLiteral("/tmp/chosen.txt"));
+    Press(Qt::Key_F4);
+    EXPECT_EQ(Runs, 2);
+    EXPECT_EQ(Form->Edit6->Text(), QStringLiteral("/tmp/chosen.txt")) << "cancelled: unchanged";
+    for (const auto& [Key, Modifiers] : {std::pair{Qt::Key_Down, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_F4, Qt::KeyboardModifiers(Qt::AltModifier)}})
+        Press(Key, Modifiers);
+    EXPECT_EQ(Runs, 2) << "plain Down and Alt+F4 are no drop-down keys";
+    EXPECT_EQ(FocusedName(), "Edit6");
+    TOpenDialog::SetRunner(nullptr);
+}
+
+// The link label is windowless: Enter in its "Command:" box takes the
+// command typed and opens the link, as its click action says.
+TEST_F(KeyboardTest, EnterInTheCommandBoxOpensTheLinkAsItsClickActionSays)
+{
+    TCountingShell Fake;
+    SetShell(&Fake);
+    Form->PageControl1->SetActivePageIndex(2);
+    Form->Edit3->SetFocus();
+    Form->Edit3->SetText(QStringLiteral("https://example.org/"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Fake.Opened, std::vector<QString>{QStringLiteral("https://example.org/")});
+    EXPECT_EQ(Form->LinkLabel1->Command(), QStringLiteral("https://example.org/"));
+    Form->RadioGroup5->SetItemIndex(2);  // Click
+    Form->RadioGroup5->Click();
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Fake.Opened.size(), 2u);
+    Form->RadioGroup5->SetItemIndex(0);  // None
+    Form->RadioGroup5->Click();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Fake.Opened.size(), 2u) << "with None, nothing opens it";
+    Form->RadioGroup5->SetItemIndex(1);
+    Form->RadioGroup5->Click();
+    Form->CheckBox3->SetChecked(false);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Fake.Opened.size(), 2u) << "a disabled link does not open";
+    EXPECT_EQ(FocusedName(), "Edit3");
+    SetShell(nullptr);
 }
 
 namespace {

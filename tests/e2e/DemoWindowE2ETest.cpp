@@ -603,6 +603,18 @@ TEST_F(DemoWindow, FileNameDateTimeAndLedPage)
     ExpectShows(RectOf(T.FileNameLabel1), "the file after a cancel");
     ExpectAlive("cancelling the dialog");
 
+    // From the keyboard: the file name box opens the dialog as a drop-down
+    // opens its list.
+    Click(T.Edit6);
+    for (const char* Keys : {"alt+Down", "F4"}) {
+        SCOPED_TRACE(Keys);
+        Key(QString::fromLatin1(Keys));
+        Dialog = WaitForWindow(QStringLiteral("Open"));
+        ASSERT_FALSE(Dialog.isEmpty());
+        CloseDialogWith(QStringLiteral("Escape"), Dialog, QStringLiteral("Open"), Demo);
+        ExpectAlive("the dialog from the keyboard");
+    }
+
     // The date-time label starts ticking.
     const QRect Clock = RectOf(T.DateTimeLabel1);
     const QImage Still = Screen(Clock);
