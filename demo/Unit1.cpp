@@ -5,7 +5,11 @@
 #include "LabelPack.h"
 #include "StdCtrls.h"
 
+#include <QKeyEvent>
 #include <QResource>
+
+#include <functional>
+#include <utility>
 
 // The description is built into the demo library; a static library's
 // resources have to be brought in by name.
@@ -23,6 +27,41 @@ QString FormDescription()
     if (!Resource.isValid())
         throw EReadError(QStringLiteral("the window's description is missing from the program"));
     return QString::fromUtf8(Resource.uncompressedData());
+}
+
+// A key of an edit box that runs Action instead of reaching the box. Owned
+// by the box's widget.
+class TKeyRoute : public QObject {
+public:
+    TKeyRoute(QWidget* Box, std::function<bool(const QKeyEvent&)> Matches, std::function<void()> Action)
+        : QObject(Box), FMatches(std::move(Matches)), FAction(std::move(Action))
+    {
+        Box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::KeyPress || !FMatches(*static_cast<const QKeyEvent*>(Event)))
+            return false;
+        SafeCall(FAction);
+        return true;
+    }
+
+private:
+    std::function<bool(const QKeyEvent&)> FMatches;
+    std::function<void()> FAction;
+};
+
+bool IsDropDownKey(const QKeyEvent& Key)
+{
+    const Qt::KeyboardModifiers Modifiers = Key.modifiers() & ~Qt::KeypadModifier;
+    return (Key.key() == Qt::Key_Down && Modifiers == Qt::AltModifier) || (Key.key() == Qt::Key_F4 && Modifiers == Qt::NoModifier);
+}
+
+bool IsEnterKey(const QKeyEvent& Key)
+{
+    return (Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter)
+           && (Key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -73,6 +112,27 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     LoadForm(FormDescription());
     // The button shows only a picture; a screen reader says what it does.
     SpeedButton1->Handle()->setAccessibleName(QStringLiteral("Open file"));
+    AddKeyRoutes();
+}
+
+// Two functions of the stored form are reached by the mouse alone: the speed
+// button takes no focus, and the link label is windowless with no
+// accelerator. Each gets a key in the box that belongs to it, so the focus
+// rules and the form stay as stored: the file name box opens the dialog on
+// Alt+Down or F4, as a drop-down opens its list; Enter in the link's
+// "Command:" box takes the command typed and opens the link as its click
+// action says (with "None", nothing, as for the mouse).
+void TForm1::AddKeyRoutes()
+{
+    new TKeyRoute(Edit6->Handle(), IsDropDownKey, [this] {
+        if (SpeedButton1->Enabled())
+            SpeedButton1Click(SpeedButton1);
+    });
+    new TKeyRoute(Edit3->Handle(), IsEnterKey, [this] {
+        Edit3Exit(Edit3);
+        if (LinkLabel1->Enabled())
+            LinkLabel1->AccessiblePress();
+    });
 }
 
 void TForm1::BindComponents()

@@ -131,6 +131,10 @@ public:
 
 protected:
     void BindComponents() override;
+
+private:
+    // Keys for what only the mouse reaches otherwise.
+    void AddKeyRoutes();
 };
 
 // Every class the window's description names, registered once.

@@ -202,6 +202,9 @@ QString TFileNameLabel::ShownFileName(const TCanvas& Canvas) const
 
 QString TFileNameLabel::AccessibleName() const
 {
+    // An empty label would read as nothing at all.
+    if (FFileName.isEmpty())
+        return QStringLiteral("No file name");
     // Only measured with: the canvas keeps its font and target.
     return ShownFileName(const_cast<TFileNameLabel*>(this)->Canvas());
 }

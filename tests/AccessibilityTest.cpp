@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -395,5 +396,46 @@ TEST_F(AccessibilityTest, LeavesPaintingFocusAndSizeAlone)
         EXPECT_EQ(Label->Handle()->focusPolicy(), Qt::NoFocus);
         EXPECT_FALSE(Interface->state().focusable);
         delete Label;
+    }
+}
+
+// Every captioned control of the platform layer, and the caption's name as a
+// screen reader reads it: "&" marks the accelerator on screen and is never
+// read out.
+struct CaptionedCase {
+    const char* What;
+    std::function<QAccessibleInterface*(TComponent* Owner)> Make;
+};
+
+std::vector<CaptionedCase> CaptionedCases()
+{
+    return {
+        {"button", [](TComponent* O) { return Accessible(*Captioned<TButton>(O, "&Second:")); }},
+        {"check box", [](TComponent* O) { return Accessible(*Captioned<TCheckBox>(O, "&Second:")); }},
+        {"speed button", [](TComponent* O) { return Accessible(*Captioned<TSpeedButton>(O, "&Second:")); }},
+        {"group box", [](TComponent* O) { return Accessible(*Captioned<TGroupBox>(O, "&Second:")); }},
+        {"tab sheet", [](TComponent* O) { return Accessible(*Captioned<TTabSheet>(O, "&Second:")); }},
+        {"radio group's button",
+         [](TComponent* O) {
+             auto* Group = new TRadioGroup(O);
+             Group->Items().Add(QStringLiteral("&Second:"));
+             return QAccessible::queryAccessibleInterface(Group->Buttons(0));
+         }},
+        {"page tab",
+         [](TComponent* O) {
+             auto* Pages = new TPageControl(O);
+             Captioned<TTabSheet>(O, "&Second:")->SetPageControl(Pages);
+             return Accessible(*Pages)->child(0);
+         }},
+    };
+}
+
+TEST_F(AccessibilityTest, AcceleratorMarksAreLeftOutOfEveryCaptionedName)
+{
+    for (const CaptionedCase& C : CaptionedCases()) {
+        SCOPED_TRACE(C.What);
+        QAccessibleInterface* Interface = C.Make(&Owner);
+        ASSERT_NE(Interface, nullptr);
+        EXPECT_EQ(Interface->text(QAccessible::Name), QStringLiteral("Second:"));
     }
 }

@@ -8,6 +8,7 @@
 #include "StockControls.h"
 
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,4 +71,41 @@ TEST_F(ApplicationTest, ShowsEscapingErrorsAndSwallowsAbort)
     SafeCall([] { throw std::runtime_error("plain"); });
     ASSERT_EQ(Shown.size(), 2u);
     EXPECT_EQ(Shown[1], std::make_pair(QStringLiteral("plain"), QStringLiteral("Demo")));
+}
+
+// The pointer resting on a control tells the application its long hint, or
+// its nearest parent's; a change fires OnHint, the same hint again does not.
+TEST_F(ApplicationTest, HintIsTheLongHintOfTheControlThePointerRestsOn)
+{
+    TComponent Owner(nullptr);
+    auto* Form = new TForm(&Owner);
+    Form->SetBounds(0, 0, 300, 200);
+    Form->SetHint(QStringLiteral("Form|The form's long hint"));
+    auto* Own = new TLabel(Form);
+    Own->SetBounds(10, 10, 80, 20);
+    Own->SetParent(Form);
+    Own->SetHint(QStringLiteral("Short|Long"));
+    auto* Bare = new TLabel(Form);
+    Bare->SetBounds(10, 50, 80, 20);
+    Bare->SetParent(Form);
+    Form->SetVisible(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    std::vector<QString> Heard;
+    App.SetOnHint([&](TObject* Sender) {
+        EXPECT_EQ(Sender, &App);
+        Heard.push_back(App.Hint());
+    });
+    auto Rest = [](TControl* C) {
+        QWidget* W = C->Handle();
+        QHelpEvent Event(QEvent::ToolTip, QPoint(5, 5), W->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(W, &Event);
+    };
+    Rest(Own);
+    Rest(Own);
+    Rest(Bare);
+    EXPECT_EQ(Heard, (std::vector<QString>{QStringLiteral("Long"), QStringLiteral("The form's long hint")}));
+    Bare->SetHint(QStringLiteral("Alone"));
+    Rest(Bare);
+    EXPECT_EQ(App.Hint(), QStringLiteral("Alone")) << "a hint without a bar is its own long hint";
+    App.SetOnHint(nullptr);
 }

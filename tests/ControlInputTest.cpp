@@ -16,10 +16,12 @@
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 
@@ -475,6 +477,53 @@ TEST_F(PointerTest, HintShowsWhileThePointerRestsAndGoesOnAPress)
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
+// "short|long": the tooltip shows the short part as typed, markup and all,
+// and the accessible description is the long part.
+TEST_F(PointerTest, TheTooltipShowsTheShortHintAsPlainTextAndTheDescriptionTheLongOne)
+{
+    Form->SetShowHint(true);
+    struct THint {
+        const char* Hint;
+        const char* Short;
+        const char* Long;
+        // Qt describes a widget without a description by its tooltip.
+        const char* Description;
+    };
+    const THint Hints[] = {
+        {"Raised text", "Raised text", "Raised text", "Raised text"},
+        {"Raised|Text drawn raised", "Raised", "Text drawn raised", "Text drawn raised"},
+        {"|Only long", "", "Only long", "Only long"},
+        {"Only short|", "Only short", "", "Only short"},
+        {"a|b|c", "a", "b|c", "b|c"},
+        {"<b>Bold</b> & <i>more</i>|<a href=\"x\">long</a>", "<b>Bold</b> & <i>more</i>", "<a href=\"x\">long</a>",
+         "<a href=\"x\">long</a>"},
+    };
+    QWidget* Host = Label->Handle();
+    const QPoint At(10, 10);
+    for (const THint& H : Hints) {
+        SCOPED_TRACE(H.Hint);
+        Label->SetHint(QString::fromUtf8(H.Hint));
+        EXPECT_EQ(GetShortHint(Label->Hint()), QString::fromUtf8(H.Short));
+        EXPECT_EQ(GetLongHint(Label->Hint()), QString::fromUtf8(H.Long));
+        QTextDocument Tip;
+        Tip.setHtml(Host->toolTip());
+        EXPECT_EQ(Qt::mightBeRichText(Host->toolTip()) ? Tip.toPlainText() : Host->toolTip(),
+                  QString::fromUtf8(H.Short));
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Host);
+        ASSERT_NE(Accessible, nullptr);
+        EXPECT_EQ(Accessible->text(QAccessible::Description), QString::fromUtf8(H.Description));
+        if (!*H.Short)
+            continue;
+        QHelpEvent Rest(QEvent::ToolTip, At, Host->mapToGlobal(At));
+        QApplication::sendEvent(Host, &Rest);
+        ASSERT_TRUE(QToolTip::isVisible());
+        QTextDocument Shown;
+        Shown.setHtml(QToolTip::text());
+        EXPECT_EQ(Shown.toPlainText(), QString::fromUtf8(H.Short));
+        QToolTip::hideText();
+    }
+}
+
 TEST_F(PointerTest, PressAndReleaseGiveButtonShiftAndPointInTheControl)
 {
     QWidget* Host = Label->Handle();
@@ -561,6 +610,29 @@ TEST_F(PointerTest, ContextPopupGetsThePointAndWhatItLeavesGoesToTheParent)
     QApplication::sendEvent(Label->Handle(), &Key);
     EXPECT_EQ(Log.back(), "context -1,-1");
     Form->Handle()->removeEventFilter(&ReachedForm);
+}
+
+// As on the desktop: the press, the release, then the context request, the
+// menu included; nothing but OnMouseDown while the button is held.
+TEST_F(PointerTest, ARightClickIsDownThenUpThenTheContextRequest)
+{
+    Label->SetOnContextPopup([this](TObject* Sender, TPoint MousePos, bool& Handled) {
+        Form->LabelContextPopup(Sender, MousePos, Handled);
+    });
+    Form->HandleContextPopup = true;
+    QWindow* Window = Form->Handle()->windowHandle();
+    // (45, 37) on the form is (25, 7) in the label.
+    QTest::mousePress(Window, Qt::RightButton, Qt::NoModifier, QPoint(45, 37));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Log, std::vector<std::string>{Describe("down b1", ssRight, 25, 7)}) << "the press alone";
+    QTest::mouseRelease(Window, Qt::RightButton, Qt::NoModifier, QPoint(45, 37));
+    QCoreApplication::processEvents();
+    const std::vector<std::string> Expected = {
+        Describe("down b1", ssRight, 25, 7),
+        Describe("up b1", 0, 25, 7),
+        "context 25,7",
+    };
+    EXPECT_EQ(Log, Expected);
 }
 
 TEST_F(PointerTest, MovesWithoutAButtonComeOnlyWhileHeard)

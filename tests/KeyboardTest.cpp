@@ -6,7 +6,9 @@
 // box, and where the window stands.
 #include "Unit1.h"
 #include "AcceleratorForm.h"
+#include "DialogKeysForm.h"
 #include "PageFocusChains.h"
+#include "Shell.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
@@ -285,9 +287,146 @@ TEST_F(SmallForm, AltWithTheLetterMovesTheFocusOutOfAnEditBoxAndAPlainLetterStay
     EXPECT_TRUE(Edit2->Focused());
     EXPECT_EQ(Edit1->Text(), QStringLiteral("n")) << "the accelerator is no text";
     EXPECT_EQ(Edit2->Text(), QString());
-    // A letter that is nobody's accelerator is left to the edit box.
+    // A letter that is nobody's accelerator does nothing at all.
     QTest::keyClick(Edit2->Handle(), Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(Edit2->Focused());
+    EXPECT_EQ(Edit2->Text(), QString()) << "Alt+X typed into the box";
+}
+
+TEST_F(KeyboardTest, AltWithLettersNoAcceleratorUsesTypesNothingIntoTheTextBox)
+{
+    // Page 4's "Text:" box, whose text is the label's caption.
+    Form->Edit9->SetFocus();
+    const QString Before = Form->Edit9->Text();
+    const QString Caption = Form->GradientLabel1->Caption();
+    for (const Qt::Key Letter : {Qt::Key_X, Qt::Key_C, Qt::Key_F})
+        Press(Letter, Qt::AltModifier);
+    EXPECT_EQ(Form->Edit9->Text(), Before);
+    EXPECT_EQ(Form->GradientLabel1->Caption(), Caption);
+    EXPECT_EQ(FocusedName(), "Edit9");
+    Press(Qt::Key_X);
+    EXPECT_EQ(Form->Edit9->Text(), Before + QLatin1Char('x')) << "a plain letter is still text";
+}
+
+TEST_F(KeyboardTest, EnterPressesTheFocusedCloseButtonAndNothingElse)
+{
+    EXPECT_FALSE(Form->Button1->Default()) << "the stored form sets neither";
+    EXPECT_FALSE(Form->Button1->Cancel());
+    int Pressed = 0;
+    Form->Button1->SetOnClick([&](TObject*) { ++Pressed; });
+    Form->Button1->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Pressed, 1);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Pressed, 2);
+    Form->Edit9->SetFocus();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Pressed, 2) << "no default or cancel button in the demo";
+}
+
+namespace {
+
+class TCountingShell : public TShell {
+public:
+    void Open(const QString& File, int) override { Opened.push_back(File); }
+    std::vector<QString> Opened;
+};
+
+}  // namespace
+
+// The speed button takes no focus: the file name box beside it opens the
+// dialog on Alt+Down or F4, as a drop-down opens its list.
+TEST_F(KeyboardTest, TheFileNameBoxOpensTheDialogOnAltDownAndF4)
+{
+    int Runs = 0;
+    TOpenDialog::SetRunner([&](TOpenDialog&) -> std::optional<QString> {
+        ++Runs;
+        return Runs == 1 ? std::optional<QString>(QStringLiteral("/tmp/chosen.txt")) : std::nullopt;
+    });
+    Form->PageControl1->SetActivePageIndex(4);
+    Form->Edit6->SetFocus();
+    Press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Runs, 1);
+    EXPECT_EQ(Form->Edit6->Text(), QStringLiteral("/tmp/chosen.txt"));
+    EXPECT_EQ(Form->FileNameLabel1->FileName(), QStringLiteral("/tmp/chosen.txt"));
+    Press(Qt::Key_F4);
+    EXPECT_EQ(Runs, 2);
+    EXPECT_EQ(Form->Edit6->Text(), QStringLiteral("/tmp/chosen.txt")) << "cancelled: unchanged";
+    for (const auto& [Key, Modifiers] : {std::pair{Qt::Key_Down, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_F4, Qt::KeyboardModifiers(Qt::AltModifier)}})
+        Press(Key, Modifiers);
+    EXPECT_EQ(Runs, 2) << "plain Down and Alt+F4 are no drop-down keys";
+    EXPECT_EQ(FocusedName(), "Edit6");
+    TOpenDialog::SetRunner(nullptr);
+}
+
+// The link label is windowless: Enter in its "Command:" box takes the
+// command typed and opens the link, as its click action says.
+TEST_F(KeyboardTest, EnterInTheCommandBoxOpensTheLinkAsItsClickActionSays)
+{
+    TCountingShell Fake;
+    SetShell(&Fake);
+    Form->PageControl1->SetActivePageIndex(2);
+    Form->Edit3->SetFocus();
+    Form->Edit3->SetText(QStringLiteral("https://example.org/"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Fake.Opened, std::vector<QString>{QStringLiteral("https://example.org/")});
+    EXPECT_EQ(Form->LinkLabel1->Command(), QStringLiteral("https://example.org/"));
+    Form->RadioGroup5->SetItemIndex(2);  // Click
+    Form->RadioGroup5->Click();
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Fake.Opened.size(), 2u);
+    Form->RadioGroup5->SetItemIndex(0);  // None
+    Form->RadioGroup5->Click();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Fake.Opened.size(), 2u) << "with None, nothing opens it";
+    Form->RadioGroup5->SetItemIndex(1);
+    Form->RadioGroup5->Click();
+    Form->CheckBox3->SetChecked(false);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Fake.Opened.size(), 2u) << "a disabled link does not open";
+    EXPECT_EQ(FocusedName(), "Edit3");
+    SetShell(nullptr);
+}
+
+namespace {
+
+// The Qt key for an xdotool key name of DialogKeyCases.
+std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(const std::string& Name)
+{
+    if (Name == "Return")
+        return {Qt::Key_Return, Qt::NoModifier};
+    if (Name == "KP_Enter")
+        return {Qt::Key_Enter, Qt::KeypadModifier};
+    return {Qt::Key_Escape, Qt::NoModifier};
+}
+
+}  // namespace
+
+TEST_F(SmallForm, EnterPressesTheFocusedButtonElseTheDefaultOneAndEscapeTheCancelOne)
+{
+    TComponent Owner(nullptr);
+    auto* Form = new TKeysForm(&Owner);
+    Form->SetVisible(true);
+    QApplication::setActiveWindow(Form->Handle());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+    for (const TDialogKeyCase& C : DialogKeyCases) {
+        SCOPED_TRACE(std::string(C.Key) + " on " + C.Focus);
+        Form->Find<TWinControl>(C.Focus)->SetFocus();
+        Form->Pressed.clear();
+        const auto [Key, Modifiers] = QtKey(C.Key);
+        QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+        EXPECT_EQ(Form->Pressed, std::vector<std::string>{C.Pressed});
+    }
+    // Switched off, the form's Enter and Escape press nothing.
+    Form->Find<TButton>("OkButton")->SetDefault(false);
+    Form->Find<TButton>("CancelButton")->SetCancel(false);
+    Form->Find<TWinControl>("Edit1")->SetFocus();
+    Form->Pressed.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Form->Pressed.empty());
 }
 
 namespace {

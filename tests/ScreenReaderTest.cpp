@@ -6,8 +6,10 @@
 // and no object without a role of its own.
 #include "Unit1.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,27 @@ void RecordSelection(QAccessibleEvent* Event)
 {
     if (Event->type() == QAccessible::Selection)
         Selections().emplace_back(Event->object(), Event->child());
+}
+
+// Every update, as (kind, widget, item): what a screen reader hears.
+struct THeard {
+    QAccessible::Event Kind;
+    QObject* Object;
+    int Child;
+    bool operator==(const THeard& O) const { return Kind == O.Kind && Object == O.Object && Child == O.Child; }
+};
+
+std::vector<THeard>& Heard()
+{
+    static std::vector<THeard> Events;
+    return Events;
+}
+
+void RecordAll(QAccessibleEvent* Event)
+{
+    if (Event->type() == QAccessible::Selection || Event->type() == QAccessible::SelectionRemove
+        || Event->type() == QAccessible::Focus || Event->type() == QAccessible::StateChanged)
+        Heard().push_back({Event->type(), Event->object(), Event->child()});
 }
 
 class ScreenReaderTest : public ::testing::Test {
@@ -77,7 +100,8 @@ const TNamed Named[] = {
     {"Button1", QAccessible::PushButton, "Close"},
     {"CheckBox4", QAccessible::CheckBox, "Enabled Shadow"},
     {"RadioGroup6", QAccessible::Grouping, "Shadow direction"},
-    {"PageControl1", QAccessible::PageTabList, ""},
+    {"PageControl1", QAccessible::PageTabList, "Form1"},
+    {"FileNameLabel1", QAccessible::StaticText, "No file name"},
     {"TabSheet5", QAccessible::Pane, "Filename Datetime and Led Labels"},
     {"Label11", QAccessible::StaticText, "Shadow offset:"},
     {"GradientLabel1", QAccessible::StaticText, "GradientLabel1"},
@@ -153,4 +177,104 @@ TEST_F(ScreenReaderTest, ANewForegroundCellAndANewPageAreAnnounced)
     EXPECT_EQ(Tabs->child(1)->text(QAccessible::Name), QStringLiteral("3D Label"));
     EXPECT_TRUE(Tabs->child(1)->state().selected);
     EXPECT_FALSE(Tabs->child(3)->state().selected);
+}
+
+TEST_F(ScreenReaderTest, NoObjectOfTheWindowGoesUnnamed)
+{
+    std::vector<std::string> Unnamed;
+    std::vector<QAccessibleInterface*> Todo{QAccessible::queryAccessibleInterface(Form->Handle())};
+    while (!Todo.empty()) {
+        QAccessibleInterface* A = Todo.back();
+        Todo.pop_back();
+        if (A->text(QAccessible::Name).isEmpty())
+            Unnamed.push_back(A->object() ? A->object()->metaObject()->className() : "item");
+        for (int I = 0; I < A->childCount(); ++I)
+            if (QAccessibleInterface* C = A->child(I))
+                Todo.push_back(C);
+    }
+    EXPECT_EQ(Unnamed, std::vector<std::string>());
+    // Out of the tree until it drops down.
+    QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->ComboBox1->ComboBox()->view());
+    ASSERT_NE(List, nullptr);
+    EXPECT_EQ(List->text(QAccessible::Name), QStringLiteral("Show Command:"));
+}
+
+// A colour grid and the page tabs, as they take the focus: each says which of
+// its items has it, after Qt has said the widget itself has, since the last
+// focus heard is the one read out.
+TEST_F(ScreenReaderTest, TheFocusLandsOnTheSelectedCellAndTheActiveTab)
+{
+    Form->SetVisible(true);
+    QApplication::setActiveWindow(Form->Handle());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+    Form->ColorGrid4->SetForegroundIndex(5);
+    struct TFocusCase {
+        QWidget* Widget;
+        int Item;
+        const char* Name;
+    };
+    const TFocusCase Cases[] = {
+        {Form->ColorGrid4->Handle(), 5, "Purple"},
+        {Form->PageControl1->Handle(), Form->PageControl1->ActivePageIndex(), "Gradient Label"},
+    };
+    for (const TFocusCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Heard().clear();
+        SetAccessibleUpdate(RecordAll);
+        C.Widget->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        SetAccessibleUpdate(nullptr);
+        const std::vector<THeard> Focus{{QAccessible::Focus, C.Widget, C.Item}};
+        std::vector<THeard> Seen;
+        for (const THeard& H : Heard())
+            if (H.Kind == QAccessible::Focus && H.Object == C.Widget)
+                Seen.push_back(H);
+        EXPECT_EQ(Seen, Focus);
+        QAccessibleInterface* Widget = QAccessible::queryAccessibleInterface(C.Widget);
+        QAccessibleInterface* Item = Widget->focusChild();
+        ASSERT_NE(Item, nullptr);
+        EXPECT_EQ(Item->text(QAccessible::Name), QString::fromLatin1(C.Name));
+        EXPECT_TRUE(Item->state().focused);
+        EXPECT_TRUE(Item->state().selected);
+    }
+}
+
+TEST_F(ScreenReaderTest, TheOldCellAndTheOldTabAreHeardDeselected)
+{
+    Form->ColorGrid4->SetForegroundIndex(2);
+    Form->PageControl1->SetActivePageIndex(0);
+    Heard().clear();
+    SetAccessibleUpdate(RecordAll);
+    Form->ColorGrid4->SetForegroundIndex(7);
+    Form->PageControl1->SetActivePageIndex(4);
+    SetAccessibleUpdate(nullptr);
+    QWidget* Grid = Form->ColorGrid4->Handle();
+    QWidget* Tabs = Form->PageControl1->Handle();
+    const std::vector<THeard> Expected{
+        {QAccessible::SelectionRemove, Grid, 2}, {QAccessible::Selection, Grid, 7},
+        {QAccessible::StateChanged, Grid, 7},    {QAccessible::SelectionRemove, Tabs, 0},
+        {QAccessible::Selection, Tabs, 4},       {QAccessible::StateChanged, Tabs, 4},
+    };
+    EXPECT_EQ(Heard(), Expected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Grid)->child(2)->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Tabs)->child(0)->state().selected);
+}
+
+// Qt 6.4 has no selection interface to offer; each item's press selects it,
+// as a click does, OnClick included.
+TEST_F(ScreenReaderTest, PressingACellOrATabSelectsIt)
+{
+    int Clicks = 0;
+    Form->ColorGrid4->SetOnClick([&Clicks](TObject*) { ++Clicks; });
+    QAccessibleInterface* Cell = QAccessible::queryAccessibleInterface(Form->ColorGrid4->Handle())->child(9);
+    ASSERT_NE(Cell->actionInterface(), nullptr);
+    EXPECT_EQ(Cell->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    Cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Form->ColorGrid4->ForegroundIndex(), 9);
+    EXPECT_EQ(Clicks, 1);
+    QAccessibleInterface* Tab = QAccessible::queryAccessibleInterface(Form->PageControl1->Handle())->child(5);
+    Tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Form->PageControl1->ActivePageIndex(), 5);
+    Form->ColorGrid4->SetEnabled(false);
+    EXPECT_EQ(Cell->actionInterface()->actionNames(), QStringList());
 }

@@ -89,7 +89,7 @@ private:
 
 // One item of a TAccessibleItems widget. It keeps only the widget and its
 // index; everything else is asked of the widget's interface.
-class TAccessibleItem : public QAccessibleInterface {
+class TAccessibleItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TAccessibleItem(QWidget* Widget, int Index) : FWidget(Widget), FIndex(Index) {}
 
@@ -114,6 +114,23 @@ public:
         return QRect(FWidget->mapToGlobal(R.topLeft()), R.size());
     }
     QAccessible::Role role() const override { return Items() ? Items()->ItemRole() : QAccessible::NoRole; }
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override
+    {
+        return Items() && FWidget->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& Name) override
+    {
+        TAccessibleItems* Owner = Items();
+        if (Name == pressAction() && Owner && FWidget->isEnabled() && FIndex < Owner->ItemCount()) {
+            const int Index = FIndex;
+            SafeCall([Owner, Index] { Owner->SelectItem(Index); });
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
     QAccessible::State state() const override
     {
         QAccessible::State State;
@@ -246,6 +263,16 @@ QAccessibleInterface* TAccessibleItems::childAt(int X, int Y) const
     return QAccessibleWidget::childAt(X, Y);
 }
 
+QAccessibleInterface* TAccessibleItems::focusChild() const
+{
+    if (!widget()->hasFocus())
+        return nullptr;
+    for (int I = 0; I < ItemCount(); ++I)
+        if (ItemSelected(I))
+            return child(I);
+    return nullptr;
+}
+
 void SetAccessibleRole(QWidget* Widget, QAccessible::Role Role)
 {
     InstallAccessibility();
@@ -269,6 +296,34 @@ void AccessibleItemSelected(QWidget* Widget, int Index)
         Focus.setChild(Index);
         SendAccessibleEvent(Focus);
     }
+}
+
+void AccessibleItemDeselected(QWidget* Widget, int Index)
+{
+    if (!Widget || Index < 0 || !Listened())
+        return;
+    QAccessibleEvent Removed(Widget, QAccessible::SelectionRemove);
+    Removed.setChild(Index);
+    SendAccessibleEvent(Removed);
+}
+
+void AccessibleItemFocused(QWidget* Widget, int Index)
+{
+    if (!Widget || Index < 0 || !Listened())
+        return;
+    // Qt announces the widget itself as focused once its focus-in handlers
+    // have run, and the bridge keeps the last focus it heard: the item's
+    // comes after that.
+    QMetaObject::invokeMethod(
+        Widget,
+        [Guard = QPointer<QWidget>(Widget), Index] {
+            if (!Guard || !Guard->hasFocus() || !Listened())
+                return;
+            QAccessibleEvent Focus(Guard.data(), QAccessible::Focus);
+            Focus.setChild(Index);
+            SendAccessibleEvent(Focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void AccessibleNameChanged(const TControl& Control) { AccessibleNameChanged(Control.Handle()); }

@@ -67,6 +67,9 @@ public:
     virtual QRect ItemRect(int Index) const = 0;
     // Whether item Index is the selected one.
     virtual bool ItemSelected(int Index) const = 0;
+    // Makes item Index the selected one, as a click on it does; assistive
+    // technology offers this as the item's press.
+    virtual void SelectItem(int Index) = 0;
 
     // The items, then the child widgets.
     int childCount() const override;
@@ -77,6 +80,9 @@ public:
     int indexOfChild(const QAccessibleInterface* Child) const override;
     // The item at the screen point (X, Y), else the child widget there.
     QAccessibleInterface* childAt(int X, int Y) const override;
+    // The selected item while the widget has the focus, which is where the
+    // focus is shown.
+    QAccessibleInterface* focusChild() const override;
 
     // The role every item reads with.
     QAccessible::Role ItemRole() const { return FItemRole; }
@@ -94,6 +100,16 @@ LABELPACK_EXPORT void SetAccessibleRole(QWidget* Widget, QAccessible::Role Role)
 // widget) is now the selected one, and the focused one while Widget has the
 // focus.
 LABELPACK_EXPORT void AccessibleItemSelected(QWidget* Widget, int Index);
+
+// Tells assistive technology that item Index of Widget is no longer the
+// selected one, so a screen reader hears the old cell or tab let go.
+LABELPACK_EXPORT void AccessibleItemDeselected(QWidget* Widget, int Index);
+
+// Tells assistive technology that Widget, which has just taken the focus,
+// has it on item Index: the screen reader then reads the item, not only the
+// list. Told once the events now waiting have run, and only while Widget
+// still has the focus.
+LABELPACK_EXPORT void AccessibleItemFocused(QWidget* Widget, int Index);
 
 // Adds the controls' interfaces to Qt's accessibility lookup; any later call
 // does nothing.

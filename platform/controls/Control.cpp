@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -285,11 +286,34 @@ void TControl::ParentShowHintChanged()
 }
 
 // Qt shows a widget's tooltip when the pointer rests on it and hides it when
-// the pointer leaves or a button is pressed, as a hint behaves.
+// the pointer leaves or a button is pressed, as a hint behaves. A tooltip
+// that looks like markup Qt lays out as rich text, so such a hint goes
+// escaped, to show as typed.
 void TControl::ShowHintChanged()
 {
-    if (FHandle)
-        FHandle->setToolTip(FShowHint ? FHint : QString());
+    if (!FHandle)
+        return;
+    QString Tip = FShowHint ? GetShortHint(FHint) : QString();
+    if (Qt::mightBeRichText(Tip))
+        Tip = Qt::convertFromPlainText(Tip, Qt::WhiteSpacePre);
+    FHandle->setToolTip(Tip);
+    // Set only when it differs: setting it makes Qt build the widget's
+    // accessible interface, which most controls never need.
+    const QString Description = GetLongHint(FHint);
+    if (FHandle->accessibleDescription() != Description)
+        FHandle->setAccessibleDescription(Description);
+}
+
+QString GetShortHint(const QString& Hint)
+{
+    const qsizetype Bar = Hint.indexOf(QLatin1Char('|'));
+    return Bar < 0 ? Hint : Hint.left(Bar);
+}
+
+QString GetLongHint(const QString& Hint)
+{
+    const qsizetype Bar = Hint.indexOf(QLatin1Char('|'));
+    return Bar < 0 ? Hint : Hint.mid(Bar + 1);
 }
 
 const TControlEvents& TControl::Events() const

@@ -144,8 +144,11 @@ public:
     //@}
 
     //@{
-    // The tooltip shown while the pointer rests on the control, when
-    // ShowHint is on; it goes when the pointer leaves or a button is pressed.
+    // "short|long": while the pointer rests on the control the tooltip shows
+    // the short part, when ShowHint is on, and the application is told the
+    // long one (TApplication::Hint); a hint without a bar is both. The
+    // tooltip goes when the pointer leaves or a button is pressed. Plain
+    // text: what looks like markup shows as typed.
     const QString& Hint() const { return FHint; }
     void SetHint(const QString& Value);
     //@}
@@ -354,8 +357,9 @@ public:
     virtual void MouseEnter() {}
     // The mouse left the control.
     virtual void MouseLeave() {}
-    // Hint or ShowHint changed: the widget's tooltip becomes Hint while
-    // ShowHint is on, none otherwise.
+    // Hint or ShowHint changed: the widget's tooltip becomes the short hint
+    // while ShowHint is on, none otherwise; its accessible description the
+    // long hint.
     virtual void ShowHintChanged();
     // The widget is about to show for the first time: a windowed control
     // sets the font and colours it held back.
@@ -466,5 +470,10 @@ private:
     // the control's entry among the widgets' controls once the widget is gone.
     const QWidget* FHandleKey = nullptr;
 };
+
+// The part of Hint before its first "|"; all of it when it has none.
+LABELPACK_EXPORT QString GetShortHint(const QString& Hint);
+// The part of Hint after its first "|"; all of it when it has none.
+LABELPACK_EXPORT QString GetLongHint(const QString& Hint);
 
 }  // namespace lp

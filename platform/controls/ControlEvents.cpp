@@ -4,11 +4,13 @@
 
 #include "Control.h"
 #include "GraphicControl.h"
+#include "WinControl.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 
 #include <utility>
@@ -56,7 +58,37 @@ QPoint KeyboardPlace(const QWidget* Widget)
     return At->mapToGlobal(QPoint(0, 0));
 }
 
+THintHandler& InstalledHintHandler()
+{
+    static THintHandler Handler;
+    return Handler;
+}
+
+// The innermost control whose widget lies under Global.
+const TControl* ControlAt(const QPoint& Global)
+{
+    for (const QWidget* W = QApplication::widgetAt(Global); W; W = W->parentWidget())
+        if (const TControl* C = ControlOf(W))
+            return C;
+    return nullptr;
+}
+
+// The pointer rests on Control: the application hears the long hint.
+void PointerRests(const TControl& Control, const QHelpEvent& Event)
+{
+    // Qt offers the event to each parent in turn; only the control under the
+    // pointer tells, or its parents' hints would replace its own.
+    if (!InstalledHintHandler() || ControlAt(Event.globalPos()) != &Control)
+        return;
+    QString Hint;
+    for (const TControl* C = &Control; C && Hint.isEmpty(); C = C->Parent())
+        Hint = C->Hint();
+    SafeCall([&] { InstalledHintHandler()(GetLongHint(Hint)); });
+}
+
 }  // namespace
+
+void SetHintHandler(THintHandler Handler) { InstalledHintHandler() = std::move(Handler); }
 
 // The context requests are a right click, the context-menu key and
 // Shift+F10, which Qt leaves to the program; one the control leaves is left
@@ -72,6 +104,7 @@ bool ControlWidgetEvent(QWidget* Widget, QEvent* Event)
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::FontChange:
+    case QEvent::ToolTip:
         break;
     default:
         return false;
@@ -109,6 +142,10 @@ bool ControlWidgetEvent(QWidget* Widget, QEvent* Event)
         QApplication::sendEvent(Widget, &Request);
         return true;
     }
+    case QEvent::ToolTip:
+        // The tooltip itself is Qt's.
+        PointerRests(*Control, *static_cast<const QHelpEvent*>(Event));
+        return false;
     default: {
         const auto* Request = static_cast<const QContextMenuEvent*>(Event);
         const bool FromMouse = Request->reason() == QContextMenuEvent::Mouse;

@@ -14,6 +14,8 @@
 #include <exception>
 #include <functional>
 
+class QString;
+
 class QEvent;
 class QWidget;
 
@@ -33,6 +35,12 @@ using TExceptionHandler = std::function<void(const std::exception& Error)>;
 LABELPACK_EXPORT void SetExceptionHandler(TExceptionHandler Handler);
 // Shows Error as the message loop does: EAbort shows nothing.
 LABELPACK_EXPORT void HandleException(const std::exception& Error);
+
+// Told the long hint of the control the pointer rests on, or of its nearest
+// parent with a hint; empty over none. The application object installs it.
+using THintHandler = std::function<void(const QString& LongHint)>;
+// Replaces the installed hint handler; an empty Handler removes it.
+LABELPACK_EXPORT void SetHintHandler(THintHandler Handler);
 
 // The handlers of a control's events.
 struct LABELPACK_EXPORT TControlEvents {

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "DragDrop.h"
 
+#include "Accessibility.h"
 #include "ControlEvents.h"
 #include "ControlTables.h"
+#include "DrawText.h"
 #include "WinControl.h"
 
 #include <QApplication>
@@ -32,6 +34,8 @@ public:
     explicit TFloatingWindow(TControl* Floated) : TWinControl(Floated, new QWidget(nullptr, Qt::Tool))
     {
         Handle()->installEventFilter(new TWatcher(this, Handle()));
+        // A plain widget reads as "filler"; this one is a window of its own.
+        SetAccessibleRole(Handle(), QAccessible::Window);
     }
 
 private:
@@ -221,6 +225,7 @@ void Float(TControl* Control, QPoint Global, QPoint Hold)
             Window->SetShowHint(Docked->ShowHint());
         }
         Window->Handle()->setWindowTitle(Control->Caption());
+        Window->Handle()->setAccessibleName(StripAccelChars(Control->Caption()));
         Window->SetBounds(Corner.x(), Corner.y(), Control->Width(), Control->Height());
         Control->SetParent(Window);
         Control->SetBounds(0, 0, Control->Width(), Control->Height());

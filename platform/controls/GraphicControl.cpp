@@ -5,6 +5,8 @@
 #include "ControlEvents.h"
 #include "WinControl.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -187,8 +189,23 @@ protected:
             Painter.setRenderHint(QPainter::SmoothPixmapTransform);
         Painter.drawImage(Exposed.topLeft(), Area);
     }
+    // Qt on X11 and Wayland asks for the context menu right after the right
+    // button's press; the desktop asks after its release, so that the
+    // control hears OnMouseDown, OnMouseUp, then the request. The request
+    // made on the press is held back and made again on the release.
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() == QEvent::ContextMenu && FRightPressed
+            && static_cast<QContextMenuEvent*>(Event)->reason() == QContextMenuEvent::Mouse) {
+            Event->accept();
+            return true;
+        }
+        return TControlWidget<QWidget>::event(Event);
+    }
     void mousePressEvent(QMouseEvent* Event) override
     {
+        if (Event->button() == Qt::RightButton)
+            FRightPressed = true;
         if (Event->button() == Qt::LeftButton) {
             FPressed = true;
             if (FControl)
@@ -207,6 +224,14 @@ protected:
         }
         FPressed = false;
         SendButton(&TControl::MouseUp, Event, 0);
+        if (Event->button() == Qt::RightButton && FRightPressed) {
+            FRightPressed = false;
+            if (Inside) {
+                QContextMenuEvent Request(QContextMenuEvent::Mouse, Event->position().toPoint(),
+                                          Event->globalPosition().toPoint(), Event->modifiers());
+                QApplication::sendEvent(this, &Request);
+            }
+        }
     }
     void mouseDoubleClickEvent(QMouseEvent* Event) override
     {
@@ -263,6 +288,7 @@ private:
 
     TGraphicControl* FControl;
     bool FPressed = false;
+    bool FRightPressed = false;
 };
 
 // ------------------------------------------------------------ TGraphicControl

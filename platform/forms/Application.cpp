@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <unordered_map>
+
 namespace lp {
 
 TApplication* Application = nullptr;
@@ -29,6 +31,19 @@ public:
     }
 };
 
+// The hint and its handler are kept beside the application object, not in
+// it: TApplication's layout is part of the library's 1.x ABI.
+struct THintState {
+    QString Hint;
+    TNotifyEvent OnHint;
+};
+
+std::unordered_map<const TApplication*, THintState>& HintStates()
+{
+    static std::unordered_map<const TApplication*, THintState> States;
+    return States;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
@@ -37,17 +52,37 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
         FApp = std::make_unique<TGuardedApplication>(argc, argv);
     Application = this;
     SetExceptionHandler([this](const std::exception& Error) { ShowException(Error); });
+    SetHintHandler([this](const QString& LongHint) { SetHint(LongHint); });
 }
 
 TApplication::~TApplication()
 {
     SetExceptionHandler(nullptr);
+    if (Application == this)
+        SetHintHandler(nullptr);
+    HintStates().erase(this);
     // The forms go before the Qt application they live in.
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
     if (Application == this)
         Application = nullptr;
 }
+
+const QString& TApplication::Hint() const { return HintStates()[this].Hint; }
+
+void TApplication::SetHint(const QString& Value)
+{
+    THintState& State = HintStates()[this];
+    if (Value == State.Hint)
+        return;
+    State.Hint = Value;
+    if (State.OnHint)
+        State.OnHint(this);
+}
+
+const TNotifyEvent& TApplication::OnHint() const { return HintStates()[this].OnHint; }
+
+void TApplication::SetOnHint(TNotifyEvent Handler) { HintStates()[this].OnHint = std::move(Handler); }
 
 int TApplication::Run()
 {

@@ -53,6 +53,16 @@ public:
     // An empty title gives back the executable's name.
     void SetTitle(const QString& Value) { FTitle = Value; }
 
+    //@{
+    // The long hint of the control the pointer last rested on (the part
+    // after "|", see TControl::Hint), empty over one without a hint: what a
+    // status bar shows. A change fires OnHint.
+    const QString& Hint() const;
+    void SetHint(const QString& Value);
+    const TNotifyEvent& OnHint() const;
+    void SetOnHint(TNotifyEvent Handler);
+    //@}
+
     // The message loop's error display: the message in a message box titled
     // with the application title. EAbort shows nothing.
     void ShowException(const std::exception& Error);

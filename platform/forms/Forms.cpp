@@ -52,8 +52,10 @@ private:
 
 // Alt with a character goes to the form's accelerators before the control
 // with the focus sees the key: an edit box would take it as text, and a
-// label's accelerator must work from anywhere in the window. One filter for
-// the application, since the key reaches the focused widget, not the window.
+// label's accelerator must work from anywhere in the window. One no
+// accelerator takes does nothing, as on the desktop, where Alt never types.
+// One filter for the application, since the key reaches the focused widget,
+// not the window.
 class TDialogCharFilter : public QObject {
 public:
     bool eventFilter(QObject* Watched, QEvent* Event) override
@@ -72,9 +74,8 @@ public:
         const auto* Window = dynamic_cast<const TFormWidget*>(Widget->window());
         if (!Window)
             return false;
-        bool Taken = false;
-        SafeCall([&] { Taken = Window->Form()->BroadcastDialogChar(Key->text().at(0)); });
-        return Taken;
+        SafeCall([&] { Window->Form()->BroadcastDialogChar(Key->text().at(0)); });
+        return true;
     }
 };
 

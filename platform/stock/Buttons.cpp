@@ -5,6 +5,7 @@
 #include "StockCommon.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -65,12 +66,108 @@ const TClassInfo& TCheckBox::ClassInfo()
 
 // -------------------------------------------------------------------- button
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new TControlWidget<QPushButton>)
+namespace {
+
+// Enter, on the main keys or the keypad, with no modifier.
+bool IsEnter(const QKeyEvent& Key)
+{
+    return (Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter)
+           && (Key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsEscape(const QKeyEvent& Key) { return Key.key() == Qt::Key_Escape && Key.modifiers() == Qt::NoModifier; }
+
+}  // namespace
+
+// Presses the button on Enter while it has the focus, as on Space. A default
+// or cancel button also watches its window: a key reaches the window only
+// when the control with the focus, and every parent up to the window, left
+// it, so what the window sees is the Enter or Escape nothing else wanted.
+class TButtonWidget : public TControlWidget<QPushButton> {
+public:
+    bool Cancel = false;
+
+    // Default or Cancel changed: the window is watched while either is on.
+    void WatchWindow()
+    {
+        window()->removeEventFilter(this);
+        if (isDefault() || Cancel)
+            window()->installEventFilter(this);
+    }
+
+protected:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() == QEvent::ParentAboutToChange)
+            window()->removeEventFilter(this);
+        const bool Result = TControlWidget<QPushButton>::event(Event);
+        if (Event->type() == QEvent::ParentChange)
+            WatchWindow();
+        return Result;
+    }
+
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (!IsEnter(*Event)) {
+            QPushButton::keyPressEvent(Event);
+            return;
+        }
+        Event->accept();
+        if (!Event->isAutoRepeat())
+            click();
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::KeyPress || Watched != window())
+            return false;
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        if (!((isDefault() && IsEnter(*Key)) || (Cancel && IsEscape(*Key))) || !isVisible() || !isEnabled())
+            return false;
+        Key->accept();
+        if (!Key->isAutoRepeat())
+            click();
+        return true;
+    }
+};
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new TButtonWidget)
 {
     QObject::connect(static_cast<QPushButton*>(Handle()), &QPushButton::clicked, &FReceiver,
                      [this] { lp::SafeCall([this] { Click(); }); });
     SetBounds(0, 0, 75, 25);
     FontChanged();
+}
+
+// The switches live in the widget, which is what acts on them.
+bool TButton::Default() const
+{
+    const auto* Button = static_cast<const TButtonWidget*>(Handle());
+    return Button && Button->isDefault();
+}
+
+void TButton::SetDefault(bool Value)
+{
+    auto* Button = static_cast<TButtonWidget*>(Handle());
+    if (!Button || Value == Button->isDefault())
+        return;
+    Button->setDefault(Value);
+    Button->WatchWindow();
+}
+
+bool TButton::Cancel() const
+{
+    const auto* Button = static_cast<const TButtonWidget*>(Handle());
+    return Button && Button->Cancel;
+}
+
+void TButton::SetCancel(bool Value)
+{
+    auto* Button = static_cast<TButtonWidget*>(Handle());
+    if (!Button || Value == Button->Cancel)
+        return;
+    Button->Cancel = Value;
+    Button->WatchWindow();
 }
 
 void TButton::TextChanged()
@@ -81,11 +178,14 @@ void TButton::TextChanged()
 
 const TClassInfo& TButton::ClassInfo()
 {
+    using P = Published<TButton>;
     static const TClassInfo Info{
         QStringLiteral("TButton"),
         &TWinControl::ClassInfo(),
         {
+            P::Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false),
             CP::Caption(),
+            P::Bool("Default", &TButton::Default, &TButton::SetDefault, false),
             CP::Font(),
             CP::ParentFont(),
             TabOrderProp(),

@@ -46,15 +46,31 @@ private:
 
 // -------------------------------------------------------------------- button
 
-// A push button over QPushButton; a press fires OnClick.
+// A push button over QPushButton; a press fires OnClick, and so do Space and
+// Enter while it has the focus.
 class LABELPACK_EXPORT TButton : public TWinControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TButton)
 public:
-    // Its published properties: Caption, Font, ParentFont, OnClick, TabOrder.
+    // Its published properties: Cancel, Caption, Default, Font, ParentFont,
+    // OnClick, TabOrder.
     static const TClassInfo& ClassInfo();
     // 75 x 25, with a QPushButton as its widget.
     explicit TButton(TComponent* AOwner);
+
+    //@{
+    // Enter anywhere in the button's window presses it, unless the control
+    // with the focus takes Enter itself (another button, an open list).
+    // Off by default; shown with the default button's frame.
+    bool Default() const;
+    void SetDefault(bool Value);
+    //@}
+    //@{
+    // Escape anywhere in the button's window presses it, unless the control
+    // with the focus takes Escape itself. Off by default.
+    bool Cancel() const;
+    void SetCancel(bool Value);
+    //@}
 
     // Shows the new caption on the button.
     void TextChanged() override;

@@ -81,6 +81,8 @@ protected:
     {
         QWidget::focusInEvent(Event);
         update();
+        if (Control)
+            AccessibleItemFocused(this, Control->ForegroundIndex());
     }
     void focusOutEvent(QFocusEvent* Event) override
     {
@@ -170,6 +172,14 @@ public:
         const auto* Grid = static_cast<const TColorGridWidget*>(widget());
         return Grid->Control && Grid->Control->ForegroundIndex() == Index;
     }
+    // What a click on the cell does.
+    void SelectItem(int Index) override
+    {
+        if (TColorGrid* Control = static_cast<const TColorGridWidget*>(widget())->Control) {
+            Control->SetForegroundIndex(Index);
+            Control->Click();
+        }
+    }
 };
 
 }  // namespace
@@ -194,8 +204,10 @@ void TColorGrid::SetForegroundIndex(int Value)
     Value = std::clamp(Value, 0, GridCells - 1);
     if (Value == FForegroundIndex)
         return;
+    const int Old = FForegroundIndex;
     FForegroundIndex = Value;
     Invalidate();
+    AccessibleItemDeselected(FGrid, Old);
     AccessibleItemSelected(FGrid, Value);
 }
 

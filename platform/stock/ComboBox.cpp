@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "StockCommon.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,7 +17,32 @@ using namespace StockDetail;
 
 namespace {
 
-class TComboWidget : public TControlWidget<QComboBox> {};
+// Its edit field and its drop-down list are objects of their own to a screen
+// reader, and Qt names neither: both take the name the program gave the box
+// (the label that stands for it). That name comes after the box is made, and
+// Qt tells nobody of it, so the parts take it when the box shows or a screen
+// reader first asks for them, whichever comes first.
+class TComboWidget : public TControlWidget<QComboBox> {
+public:
+    void NameParts()
+    {
+        const QString Name = accessibleName();
+        if (Name.isEmpty())
+            return;
+        if (lineEdit() && lineEdit()->accessibleName().isEmpty())
+            lineEdit()->setAccessibleName(Name);
+        if (view()->accessibleName().isEmpty())
+            view()->setAccessibleName(Name);
+    }
+
+protected:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show)
+            NameParts();
+        return TControlWidget<QComboBox>::event(Event);
+    }
+};
 
 // The combo box as a screen reader reads it: named by the label that stands
 // for it, its text as its value, and a press that opens the list. Qt's own
@@ -33,6 +59,11 @@ public:
         if (Which == QAccessible::Name && Box()->accessibleName().isEmpty())
             return Box()->currentText();
         return QAccessibleWidget::text(Which);
+    }
+    QAccessibleInterface* child(int Index) const override
+    {
+        static_cast<TComboWidget*>(widget())->NameParts();
+        return QAccessibleWidget::child(Index);
     }
     QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& Name) override

@@ -67,6 +67,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* Event) override
     {
+        // Alt with a letter is a command, never text, also where no form
+        // offers it to its accelerators first.
+        const Qt::KeyboardModifiers Chord = Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        if (Chord == Qt::AltModifier && !Event->text().isEmpty() && Event->text().at(0).isPrint()) {
+            Event->ignore();
+            return;
+        }
         const std::optional<QChar> Typed = KeyChar(*Event);
         if (!Control || !Typed) {
             QLineEdit::keyPressEvent(Event);

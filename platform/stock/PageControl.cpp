@@ -91,6 +91,10 @@ public:
     const TPageControl* Control = nullptr;
     QWidget* Header = nullptr;
     std::function<void(int Step)> StepPage;
+    // What a click on tab Index does.
+    std::function<void(int Index)> ClickTab;
+    // The page last said to be the active one.
+    int Announced = -1;
 
 protected:
     // Not QWidget's handlers, which repaint the widget: the frame looks the
@@ -101,7 +105,7 @@ protected:
     {
         FocusChanged();
         if (Control)
-            AccessibleItemSelected(this, Control->ActivePageIndex());
+            AccessibleItemFocused(this, Control->ActivePageIndex());
     }
     void focusOutEvent(QFocusEvent*) override { FocusChanged(); }
     void FocusChanged()
@@ -155,9 +159,24 @@ public:
         return Index < ItemCount() ? ToQtRect(Control()->TabRect(Index)) : QRect();
     }
     bool ItemSelected(int Index) const override { return Control() && Control()->ActivePageIndex() == Index; }
+    void SelectItem(int Index) override
+    {
+        if (Frame()->ClickTab)
+            Frame()->ClickTab(Index);
+    }
+
+    // Named as the program names it, else by its window: the tabs are what
+    // the window is about.
+    QString text(QAccessible::Text Which) const override
+    {
+        if (Which == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->window()->windowTitle();
+        return TAccessibleItems::text(Which);
+    }
 
 private:
-    const TPageControl* Control() const { return static_cast<const TPageFrame*>(widget())->Control; }
+    TPageFrame* Frame() const { return static_cast<TPageFrame*>(widget()); }
+    const TPageControl* Control() const { return Frame()->Control; }
 };
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
@@ -246,7 +265,15 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new TPageFr
     // What the frame's list of tabs says; the header only draws them.
     SetAccessibleRole(FHeader, QAccessible::Pane);
     SetAccessibleRole(FPageArea, QAccessible::Pane);
+    // A screen reader's user walking the tree meets these two: each says
+    // what it holds rather than nothing.
+    FHeader->setAccessibleName(QStringLiteral("Tabs"));
+    FPageArea->setAccessibleName(QStringLiteral("Pages"));
     Frame->setFocusPolicy(Qt::StrongFocus);
+    Frame->ClickTab = [this](int Index) {
+        if (Index >= 0 && Index < PageCount())
+            SelectPage(Index, Qt::MouseFocusReason);
+    };
     // The arrows stop at the first and the last tab.
     Frame->StepPage = [this](int Step) {
         const int Index = ActivePageIndex() + Step;
@@ -452,8 +479,12 @@ void TPageControl::RemovePage(TTabSheet* Page)
 
 void TPageControl::ShowActivePage()
 {
-    if (Handle())
-        AccessibleItemSelected(Handle(), ActivePageIndex());
+    if (auto* Frame = static_cast<TPageFrame*>(Handle())) {
+        if (Frame->Announced != ActivePageIndex() && Frame->Announced < PageCount())
+            AccessibleItemDeselected(Frame, Frame->Announced);
+        Frame->Announced = ActivePageIndex();
+        AccessibleItemSelected(Frame, ActivePageIndex());
+    }
     for (TTabSheet* Page : FPages)
         if (Page->Handle())
             Page->Handle()->setVisible(Page == FActivePage);

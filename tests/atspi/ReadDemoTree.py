@@ -44,7 +44,7 @@ PAGES = {
         ("check box", "Enabled"), ("label", "Active Color:"), ("list", "Active Color:"),
         ("label", "Caption:"), ("text", "Caption:"), ("label", "Command:"), ("text", "Command:"),
         ("panel", "Click Action"), ("radio button", "None"), ("radio button", "DblClick"), ("radio button", "Click"),
-        ("label", "Show Command:"), ("combo box", "Show Command:"), ("text", ""),
+        ("label", "Show Command:"), ("combo box", "Show Command:"), ("text", "Show Command:"),
     ],
     "Gradient Label": [
         ("panel", "Demo Gradient Label"), ("label", "GradientLabel1"),
@@ -60,7 +60,7 @@ PAGES = {
     ],
     "Filename Datetime and Led Labels": [
         ("panel", "Demo for Filename, DateTime and Led Labels"),
-        ("label", ""), ("label", "*"), ("label", "0"),
+        ("label", "No file name"), ("label", "*"), ("label", "0"),
         ("panel", "Params for Filename, DateTime and Led Labels"),
         ("label", "Select FileName"), ("text", "Select FileName"), ("push button", "Open file"),
         ("check box", "Active DateTime Label"),
@@ -154,9 +154,23 @@ def check_page(page, pyatspi):
         check_list(node, pyatspi, "%s / %s" % (title, node.name))
 
 
+def pump(until, seconds=10):
+    """Runs the client's event loop until until() holds or time is up."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def selection_follows_keys(app, pyatspi):
-    """The start-colour grid, focused, moves its selection with Right, and
-    tells the screen reader so."""
+    """The start-colour grid, focused, reads out its selected cell, moves the
+    selection with Right, and tells the screen reader of both cells."""
     frame = children(app)[0]
     grid = next((n for n in walk(frame) if role_and_name(n) == ("list", "Start Color:")), None)
     if grid is None:
@@ -170,17 +184,21 @@ def selection_follows_keys(app, pyatspi):
         if not grid.queryComponent().grabFocus():
             fail("the start-colour grid does not take the focus")
             return
-        time.sleep(0.3)
+        # The last focus heard is what Orca reads: the selected cell, not
+        # the list alone.
+        focus = lambda: [name for kind, name in events if kind == "object:state-changed:focused"]
+        pump(lambda: focus() and focus()[-1] == "Black", 5)
+        if not focus() or focus()[-1] != "Black":
+            fail("on taking the focus the grid's focus reads %s, not the cell Black" % focus())
+        cell = children(grid)[0]
+        if not (cell.getState().contains(pyatspi.STATE_FOCUSED) and is_selected(cell, pyatspi)):
+            fail("the cell Black is not focused and selected")
+        del events[:]
         subprocess.run(["xdotool", "key", "Right"], check=True)
-        deadline = time.time() + 10
-        from gi.repository import GLib
-        context = GLib.MainContext.default()
-        while time.time() < deadline:
-            while context.pending():
-                context.iteration(False)
-            if [c.name for c in children(grid) if is_selected(c, pyatspi)] == ["Maroon"] and events:
-                break
-            time.sleep(0.05)
+        pump(lambda: [c.name for c in children(grid) if is_selected(c, pyatspi)] == ["Maroon"]
+             and ("object:state-changed:selected", "Black") in events)
+        if ("object:state-changed:selected", "Black") not in events:
+            fail("the old cell was not heard deselected (heard %s)" % events)
         selected = [c.name for c in children(grid) if is_selected(c, pyatspi)]
         if selected != ["Maroon"]:
             fail("after Right the selected cell is %s, not Maroon" % selected)
@@ -215,9 +233,15 @@ def main():
         fillers = [role_and_name(n) for n in walk(frame) if n.getRoleName() == "filler"]
         if fillers:
             fail("objects read as filler: %s" % fillers)
+        unnamed = [n.getRoleName() for n in walk(frame) if not n.name]
+        if unnamed:
+            fail("objects without a name: %s" % unnamed)
+        focused = [role_and_name(n) for n in walk(frame) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        if focused != [("page tab list", "Form1"), ("page tab", "Gradient Label")]:
+            fail("at start the focus is on %s, not the active tab" % focused)
         tabs_list = [n for n in children(frame) if n.getRoleName() == "page tab list"]
-        if len(tabs_list) != 1:
-            fail("no page tab list")
+        if [role_and_name(t) for t in tabs_list] != [("page tab list", "Form1")]:
+            fail("the page tab lists read %s" % [role_and_name(t) for t in tabs_list])
             return 1
         tabs = [n for n in children(tabs_list[0]) if n.getRoleName() == "page tab"]
         if [t.name for t in tabs] != list(PAGES):

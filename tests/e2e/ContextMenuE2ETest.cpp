@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 
@@ -43,6 +44,19 @@ const char* const MenuForm = R"(object MenuForm: TForm
     PopupMenu = PopupMenu1
     ShowHint = True
     OnContextPopup = LabelContextPopup
+    OnMouseDown = LabelMouseDown
+    OnMouseUp = LabelMouseUp
+  end
+  object Label2: TLabel3D
+    Left = 160
+    Top = 16
+    Width = 120
+    Height = 24
+    Hint = '<b>Short</b>|The long hint'
+    AutoSize = False
+    Caption = 'Two-part hint'
+    ParentShowHint = False
+    ShowHint = True
   end
   object Edit1: TEdit
     Left = 16
@@ -71,12 +85,22 @@ public:
     {
         Publish(QStringLiteral("ItemClick"), &TMenuForm::ItemClick);
         Publish(QStringLiteral("LabelContextPopup"), &TMenuForm::LabelContextPopup);
+        Publish(QStringLiteral("LabelMouseDown"), &TMenuForm::LabelMouseDown);
+        Publish(QStringLiteral("LabelMouseUp"), &TMenuForm::LabelMouseUp);
         LoadForm(QString::fromLatin1(MenuForm));
     }
     void ItemClick(TObject* Sender) { Log.push_back("click " + static_cast<TComponent*>(Sender)->Name().toStdString()); }
     void LabelContextPopup(TObject*, TPoint At, bool&)
     {
         Log.push_back("context " + std::to_string(At.X) + "," + std::to_string(At.Y));
+    }
+    void LabelMouseDown(TObject*, TMouseButton Button, TShiftState, int, int)
+    {
+        Log.push_back("down " + std::to_string(Button));
+    }
+    void LabelMouseUp(TObject*, TMouseButton Button, TShiftState, int, int)
+    {
+        Log.push_back("up " + std::to_string(Button));
     }
 
     std::vector<std::string> Log;
@@ -139,7 +163,9 @@ TEST_F(MenusOnScreen, ARightClickOnALabelPopsItsMenuUpAndTheChosenItemRuns)
     const QPoint In(30, 10);
     Pointer(Label->Handle()->mapToGlobal(In), {QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(WaitFor([&] { return MenuUp(); }, StepMs)) << "the menu never appeared";
-    EXPECT_EQ(Form->Log, std::vector<std::string>{"context 30,10"});
+    // The desktop's order: the press, the release, then the request and the
+    // menu it leads to.
+    EXPECT_EQ(Form->Log, (std::vector<std::string>{"down 1", "up 1", "context 30,10"}));
     EXPECT_EQ(Menu->PopupComponent(), Label);
     EXPECT_EQ(Menu->Handle()->pos(), Label->Handle()->mapToGlobal(In)) << "at the pointer";
 
@@ -177,6 +203,26 @@ TEST_F(MenusOnScreen, ALabelsHintShowsWhileThePointerRestsOnItAndGoesWhenItLeave
     Pointer(Label->Handle()->mapToGlobal(QPoint(20, 8)));
     EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }, StepMs)) << "no tooltip";
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Right-click for the menu"));
+    EXPECT_EQ(Application->Hint(), QStringLiteral("Right-click for the menu")) << "a hint without a bar is both";
+    Pointer(Form->Handle()->mapToGlobal(QPoint(300, 130)));
+    EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }, StepMs)) << "the tooltip stayed";
+}
+
+TEST_F(MenusOnScreen, TheTooltipShowsTheShortHintAsTypedAndTheApplicationHearsTheLongOne)
+{
+    int Heard = 0;
+    Application->SetOnHint([&](TObject*) { ++Heard; });
+    Application->SetHint(QString());
+    auto* Two = dynamic_cast<TControl*>(Form->FindComponent(QStringLiteral("Label2")));
+    ASSERT_NE(Two, nullptr);
+    Pointer(Two->Handle()->mapToGlobal(QPoint(20, 8)));
+    EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }, StepMs)) << "no tooltip";
+    QTextDocument Shown;
+    Shown.setHtml(QToolTip::text());
+    EXPECT_EQ(Shown.toPlainText(), QStringLiteral("<b>Short</b>")) << "the part before the bar, as typed";
+    EXPECT_EQ(Application->Hint(), QStringLiteral("The long hint"));
+    EXPECT_EQ(Heard, 1);
+    Application->SetOnHint(nullptr);
     Pointer(Form->Handle()->mapToGlobal(QPoint(300, 130)));
     EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }, StepMs)) << "the tooltip stayed";
 }

@@ -538,6 +538,8 @@ TEST_F(DemoWindow, GradientLabelPage)
             {"up left", [&] { ClickItem(T.RadioGroup6, 0); }, [&] { L.ShadowProps().SetDirection(sdUpLeft); }},
             {"typed", [&] { Click(T.Edit9); Type(QStringLiteral("Dawn")); },
              [&] { L.SetCaption(QStringLiteral("Dawn")); }},
+            // Nobody's accelerators: the caption, which follows the box, stays.
+            {"Alt with letters", [&] { Key(QStringLiteral("alt+x alt+c alt+f")); }, [] {}},
             {"pasted",
              [&] {
                  QGuiApplication::clipboard()->setText(QStringLiteral(" & dusk"));
@@ -600,6 +602,18 @@ TEST_F(DemoWindow, FileNameDateTimeAndLedPage)
     CloseDialogWith(QStringLiteral("Escape"), Dialog, QStringLiteral("Open"), Demo);
     ExpectShows(RectOf(T.FileNameLabel1), "the file after a cancel");
     ExpectAlive("cancelling the dialog");
+
+    // From the keyboard: the file name box opens the dialog as a drop-down
+    // opens its list.
+    Click(T.Edit6);
+    for (const char* Keys : {"alt+Down", "F4"}) {
+        SCOPED_TRACE(Keys);
+        Key(QString::fromLatin1(Keys));
+        Dialog = WaitForWindow(QStringLiteral("Open"));
+        ASSERT_FALSE(Dialog.isEmpty());
+        CloseDialogWith(QStringLiteral("Escape"), Dialog, QStringLiteral("Open"), Demo);
+        ExpectAlive("the dialog from the keyboard");
+    }
 
     // The date-time label starts ticking.
     const QRect Clock = RectOf(T.DateTimeLabel1);
@@ -849,6 +863,21 @@ TEST(Accelerators, AltAndTheLetterFromInsideAnEditBoxMovesTheFocus)
     EXPECT_TRUE(Until([&] { return Edit2->Focused(); })) << "Alt+N moved the focus to the label's control";
     EXPECT_EQ(Edit1->Text(), QStringLiteral("n"));
     EXPECT_EQ(Edit2->Text(), QString());
+}
+
+TEST_F(DemoWindow, EnterOnTheFocusedCloseButtonEndsTheProgram)
+{
+    // The button comes right after the page's last edit box in the chain.
+    Click(Twin->Edit9);
+    Key(QStringLiteral("Return"));
+    EXPECT_FALSE(WaitUntil([&] { return Program.state() == QProcess::NotRunning; }, 500))
+        << "Enter in an edit box pressed Close, which is no default button";
+    Key(QStringLiteral("Tab"));
+    Key(QStringLiteral("Return"));
+    EXPECT_TRUE(WaitUntil([&] { return Program.state() == QProcess::NotRunning; }) ||
+                Program.state() == QProcess::NotRunning)
+        << "Enter did not press Close";
+    EXPECT_EQ(Program.exitCode(), 0);
 }
 
 TEST_F(DemoWindow, CloseButtonEndsTheProgram)

@@ -1,0 +1,111 @@
+# SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+# SPDX-License-Identifier: MIT
+"""Drives the demo on a Wayland compositor through AT-SPI.
+
+Usage: DriveDemoWayland.py PROJECT1. Wayland lets no client inject input
+into another, and the Debian compositor packages no input-injection tool, so
+everything here goes the way a screen reader's user goes: AT-SPI actions,
+text and focus over D-Bus. Exits 0 when every step holds, 1 on a mismatch,
+77 when the accessibility bus cannot be reached.
+"""
+import os
+import subprocess
+import sys
+import time
+
+SKIP = 77
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message)
+
+
+def walk(node):
+    yield node
+    for c in node:
+        if c is not None:
+            yield from walk(c)
+
+
+def find(root, role, name):
+    return next((n for n in walk(root) if n.getRoleName() == role and n.name == name), None)
+
+
+def wait_for(condition, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail("%s %r offers no Press (%s)" % (node.getRoleName(), node.name, names))
+        return
+    action.doAction(names.index("Press"))
+
+
+def windows(app):
+    return [(w.getRoleName(), w.name) for w in app if w is not None]
+
+
+def main():
+    program = sys.argv[1]
+    try:
+        import pyatspi
+        pyatspi.Registry.getDesktop(0).childCount
+    except Exception as error:  # the bus or the registry cannot start here
+        print("the AT-SPI bus cannot be reached (%s): skipped" % error)
+        return SKIP
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    demo = subprocess.Popen([program], env=env, cwd=os.environ.get("TMPDIR", "/tmp"),
+                            stderr=subprocess.PIPE, text=True)
+    try:
+        def application():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == "Project1" and app.childCount > 0:
+                    return app
+        app = wait_for(application, 60)
+        if app is None:
+            print("the demo never showed on the accessibility bus")
+            return 1
+        frame = wait_for(lambda: find(app, "frame", "Form1"))
+        if frame is None or not wait_for(lambda: frame.getState().contains(pyatspi.STATE_SHOWING)):
+            fail("the window does not show")
+            return 1
+
+        # Page switching: each tab's press shows its page.
+        tabs = find(frame, "page tab list", "Form1")
+        for tab in [t for t in tabs if t is not None and t.getRoleName() == "page tab"]:
+            press(tab)
+            page = find(tabs, "panel", tab.name)
+            if not wait_for(lambda: tab.getState().contains(pyatspi.STATE_SELECTED)
+                            and page.getState().contains(pyatspi.STATE_SHOWING)):
+                fail("pressing the tab %r does not show its page" % tab.name)
+
+        # A colour cell, selected as a screen reader's user selects it.
+        press(find(tabs, "page tab", "Gradient Label"))
+        grid = find(frame, "list", "Start Color:")
+        press(grid[12])
+        if not wait_for(lambda: grid[12].getState().contains(pyatspi.STATE_SELECTED)):
+            fail("pressing the cell Blue does not select it")
+    finally:
+        demo.terminate()
+        _, errors = demo.communicate(timeout=30)
+    # Qt's warnings count as faults, as in every other test.
+    noise = [line for line in errors.splitlines() if line.strip()]
+    if noise:
+        fail("the demo printed:\n  " + "\n  ".join(noise))
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
