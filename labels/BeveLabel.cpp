@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "BeveLabel.h"
 
+#include "ControlTables.h"
+#include "DrawText.h"
 #include "Label3D.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "DateTimeLabel.h"
 
+#include "ControlTables.h"
 #include "TimePatterns.h"
 
 #include <QTimer>

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "FileNameLabel.h"
 
+#include "Accessibility.h"
+#include "DrawText.h"
+
 #include <algorithm>
 #include <vector>
 

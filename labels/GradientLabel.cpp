@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "GradientLabel.h"
 
+#include "Bitmap.h"
+#include "ControlTables.h"
+
 #include <algorithm>
 
 namespace lp {

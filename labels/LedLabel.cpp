@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "LedLabel.h"
 
+#include "Accessibility.h"
+#include "ControlTables.h"
+
 namespace lp {
 
 namespace {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "LinkLabel.h"
 
+#include "ControlTables.h"
 #include "Shell.h"
 
 #include <array>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "SelfDrawnLabel.h"
 
+#include "DrawText.h"
+
 namespace lp {
 
 TSelfDrawnLabel::TSelfDrawnLabel(TComponent* AOwner) : TLabelControl(AOwner)

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "LabelControl.h"
 
+#include "Accessibility.h"
+#include "ControlTables.h"
+#include "DrawText.h"
+#include "WinControl.h"
+
 namespace lp {
 
 uint32_t AlignmentFlag(TAlignment Alignment)

@@ -9,8 +9,10 @@
 
 #include "labelpack_export.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
+#include "AccessibleControl.h"
+#include "DrawText.h"
+#include "GraphicControl.h"
+#include "WinControl.h"
 
 #include <functional>
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "StdCtrls.h"
 
+#include "ControlTables.h"
+
 namespace lp {
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TLabelControl(AOwner) { SetBounds(0, 0, 65, 17); }
