@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "LabelWidget.h"
 
+#include "Fonts.h"
+#include "GraphicControl.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QMetaMethod>

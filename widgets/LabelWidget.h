@@ -9,7 +9,9 @@
 
 #include "labelpack_export.h"
 
-#include "Controls.h"
+#include "Colors.h"
+#include "ControlEvents.h"
+#include "ControlTypes.h"
 
 #include <QColor>
 #include <QMetaEnum>
@@ -23,6 +25,7 @@
 
 namespace lp {
 
+class TGraphicControl;
 template <class L>
 class TWidgetLabel;
 
