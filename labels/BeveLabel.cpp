@@ -5,6 +5,7 @@
 #include "ControlTables.h"
 #include "DrawText.h"
 #include "Label3D.h"
+#include "TypInfo.h"
 
 #include <algorithm>
 

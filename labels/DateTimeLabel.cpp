@@ -4,6 +4,7 @@
 
 #include "ControlTables.h"
 #include "TimePatterns.h"
+#include "TypInfo.h"
 
 #include <QTimer>
 

@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "DrawText.h"
+#include "TypInfo.h"
 
 #include <algorithm>
 #include <vector>

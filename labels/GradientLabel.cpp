@@ -4,6 +4,7 @@
 
 #include "Bitmap.h"
 #include "ControlTables.h"
+#include "TypInfo.h"
 
 #include <algorithm>
 

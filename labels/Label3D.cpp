@@ -4,6 +4,7 @@
 
 #include "ControlTables.h"
 #include "DrawText.h"
+#include "TypInfo.h"
 
 namespace lp {
 

@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "ControlTables.h"
+#include "TypInfo.h"
 
 namespace lp {
 

@@ -4,6 +4,7 @@
 
 #include "ControlTables.h"
 #include "Shell.h"
+#include "TypInfo.h"
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "SelfDrawnLabel.h"
 
 #include "DrawText.h"
+#include "TypInfo.h"
 
 namespace lp {
 

@@ -4,6 +4,7 @@
 
 #include "ControlEvents.h"
 #include "ControlTables.h"
+#include "TypInfo.h"
 #include "WinControl.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "ControlTables.h"
 #include "DrawText.h"
+#include "TypInfo.h"
 #include "WinControl.h"
 
 namespace lp {

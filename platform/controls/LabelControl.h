@@ -15,8 +15,11 @@
 #include "WinControl.h"
 
 #include <functional>
+#include <optional>
 
 namespace lp {
+
+struct TPropInfo;
 
 // The alignment's text-drawing flag.
 LABELPACK_EXPORT uint32_t AlignmentFlag(TAlignment Alignment);

@@ -3,6 +3,7 @@
 #include "StdCtrls.h"
 
 #include "ControlTables.h"
+#include "TypInfo.h"
 
 namespace lp {
 
