@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "BeveLabel.h"
 
+#include "ControlTables.h"
+#include "DrawText.h"
 #include "Label3D.h"
+#include "TypInfo.h"
 
 #include <algorithm>
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "DateTimeLabel.h"
 
+#include "ControlTables.h"
 #include "TimePatterns.h"
+#include "TypInfo.h"
 
 #include <QTimer>
 

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "FileNameLabel.h"
 
+#include "Accessibility.h"
+#include "DrawText.h"
+#include "TypInfo.h"
+
 #include <algorithm>
 #include <vector>
 

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "GradientLabel.h"
 
+#include "Bitmap.h"
+#include "ControlTables.h"
+#include "TypInfo.h"
+
 #include <algorithm>
 
 namespace lp {

@@ -13,6 +13,7 @@
 
 namespace lp {
 
+class TBitmap;
 class TGradientLabel;
 
 // The way the shadow falls from the caption: toward the corner named, Offset

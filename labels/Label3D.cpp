@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "Label3D.h"
 
+#include "ControlTables.h"
+#include "DrawText.h"
+#include "TypInfo.h"
+
 namespace lp {
 
 void DrawText3D(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags, bool Lowered, bool Raised,

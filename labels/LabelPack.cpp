@@ -3,13 +3,14 @@
 #include "LabelPack.h"
 
 #include "BeveLabel.h"
-#include "Label3D.h"
-#include "LedLabel.h"
 #include "DateTimeLabel.h"
 #include "FileNameLabel.h"
 #include "GradientLabel.h"
+#include "Label3D.h"
+#include "LedLabel.h"
 #include "LinkLabel.h"
 #include "SysInfoLabel.h"
+#include "TypInfo.h"
 #include "VersionLabel.h"
 
 #include "Forms.h"

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "LedLabel.h"
 
+#include "Accessibility.h"
+#include "ControlTables.h"
+#include "TypInfo.h"
+
 namespace lp {
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "labelpack_export.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
+#include "AccessibleControl.h"
+#include "GraphicControl.h"
 
 namespace lp {
 

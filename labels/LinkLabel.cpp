@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "LinkLabel.h"
 
+#include "ControlTables.h"
 #include "Shell.h"
+#include "TypInfo.h"
 
 #include <array>
 

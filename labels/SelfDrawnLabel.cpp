@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "SelfDrawnLabel.h"
 
+#include "DrawText.h"
+#include "TypInfo.h"
+
 namespace lp {
 
 TSelfDrawnLabel::TSelfDrawnLabel(TComponent* AOwner) : TLabelControl(AOwner)

@@ -4,6 +4,7 @@
 
 #include "Registry.h"
 #include "SysServices.h"
+#include "TypInfo.h"
 
 #include <iterator>
 

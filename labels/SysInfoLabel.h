@@ -8,6 +8,7 @@
 #include "labelpack_export.h"
 
 #include "StdCtrls.h"
+#include "TypInfo.h"
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 #include "VersionLabel.h"
 
 #include "Forms.h"
+#include "TypInfo.h"
 
 #include <QCoreApplication>
 

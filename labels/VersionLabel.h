@@ -10,6 +10,7 @@
 #include "labelpack_export.h"
 
 #include "StdCtrls.h"
+#include "TypInfo.h"
 #include "VersionInfo.h"
 
 #include <memory>

@@ -3,6 +3,8 @@
 #include "LabelWidget.h"
 
 #include "DrawText.h"
+#include "Fonts.h"
+#include "GraphicControl.h"
 #include "LabelControl.h"
 
 #include <QCoreApplication>

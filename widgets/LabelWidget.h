@@ -9,7 +9,9 @@
 
 #include "labelpack_export.h"
 
-#include "Controls.h"
+#include "Colors.h"
+#include "ControlEvents.h"
+#include "ControlTypes.h"
 
 #include <QColor>
 #include <QPointer>
@@ -26,6 +28,7 @@ class QShortcut;
 
 namespace lp {
 
+class TGraphicControl;
 template <class L>
 class TWidgetLabel;
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
+#include "AccessibleControl.h"
 #include "Controls.h"
 
 #include <QAccessibleWidget>

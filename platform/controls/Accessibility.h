@@ -8,6 +8,8 @@
 
 #include "labelpack_export.h"
 
+#include "AccessibleControl.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QString>
@@ -17,35 +19,6 @@
 namespace lp {
 
 class TControl;
-
-// Mixed into a graphic control that speaks for itself; the stand-in widget of
-// such a control answers Qt with these. Constructing one makes sure Qt knows
-// where to ask.
-class LABELPACK_EXPORT TAccessibleControl {
-public:
-    // Makes sure the controls' interfaces are installed.
-    TAccessibleControl();
-    // Nothing to release.
-    virtual ~TAccessibleControl();
-
-    // The role assistive technology reads: static text unless a control says
-    // otherwise.
-    virtual QAccessible::Role AccessibleRole() const { return QAccessible::StaticText; }
-    // The text as the control shows it: accelerator marks taken out where the
-    // painting takes them out, a shortened text as shortened.
-    virtual QString AccessibleName() const = 0;
-    // More than the name says, such as the whole of a shortened text; empty
-    // when the name says it all.
-    virtual QString AccessibleDescription() const { return {}; }
-    // Whether the control offers a press, and the press itself: what the
-    // mouse gesture that activates the control does. Only offered, and only
-    // done, while the control's widget is enabled, as the mouse is ignored
-    // otherwise.
-    virtual bool HasPressAction() const { return false; }
-    // Does what the mouse gesture does; called only while HasPressAction and
-    // the widget is enabled.
-    virtual void AccessiblePress() {}
-};
 
 // A widget that assistive technology reads as a list of items of its own
 // drawing (the cells of a colour grid, the tabs of a tab row): each item an

@@ -14,7 +14,6 @@
 #include "DragTypes.h"
 #include "Fonts.h"
 #include "Geometry.h"
-#include "TypInfo.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +22,7 @@
 
 namespace lp {
 
+struct TClassInfo;
 class TWinControl;
 class TPopupMenu;
 

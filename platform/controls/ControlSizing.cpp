@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ControlSizing.h"
 
+#include "TypInfo.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include "labelpack_export.h"
 
-#include "TypInfo.h"
+#include "Classes.h"
 
 #include <QRect>
 #include <QSize>
@@ -15,6 +15,9 @@
 #include <functional>
 
 namespace lp {
+
+struct TClassInfo;
+struct TEnumInfo;
 
 // An edge of the parent a control keeps its distance to.
 enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };

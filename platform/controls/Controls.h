@@ -5,6 +5,7 @@
 // with. One include for code that works with controls of every kind.
 #pragma once
 
+#include "Accessibility.h"
 #include "Control.h"
 #include "ControlTables.h"
 #include "DragDrop.h"

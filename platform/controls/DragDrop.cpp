@@ -6,6 +6,7 @@
 #include "ControlEvents.h"
 #include "ControlTables.h"
 #include "DrawText.h"
+#include "TypInfo.h"
 #include "WinControl.h"
 
 #include <QApplication>

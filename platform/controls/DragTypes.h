@@ -6,11 +6,14 @@
 
 #include "labelpack_export.h"
 
-#include "TypInfo.h"
+#include "Classes.h"
 
 #include <functional>
 
 namespace lp {
+
+struct TEnumInfo;
+struct TPropInfo;
 
 // How a control's drag starts: from the program's BeginDrag, or by itself once
 // the pointer moves away with the left button held.

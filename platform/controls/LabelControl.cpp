@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "LabelControl.h"
 
+#include "Accessibility.h"
+#include "ControlTables.h"
+#include "DrawText.h"
+#include "TypInfo.h"
+#include "WinControl.h"
+
 #include <QWidget>
 
 #include <algorithm>

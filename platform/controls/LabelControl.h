@@ -9,12 +9,17 @@
 
 #include "labelpack_export.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
+#include "AccessibleControl.h"
+#include "DrawText.h"
+#include "GraphicControl.h"
+#include "WinControl.h"
 
 #include <functional>
+#include <optional>
 
 namespace lp {
+
+struct TPropInfo;
 
 // The alignment's text-drawing flag.
 LABELPACK_EXPORT uint32_t AlignmentFlag(TAlignment Alignment);

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "StdCtrls.h"
 
+#include "ControlTables.h"
+#include "TypInfo.h"
+
 namespace lp {
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TLabelControl(AOwner) { SetBounds(0, 0, 65, 17); }

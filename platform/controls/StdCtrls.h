@@ -9,7 +9,12 @@
 
 #include "LabelControl.h"
 
+#include <vector>
+
 namespace lp {
+
+struct TClassInfo;
+struct TPropInfo;
 
 // The platform label: TLabelControl with the caption painted and measured as
 // the stock label does.
