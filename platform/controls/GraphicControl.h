@@ -48,6 +48,10 @@ public:
     // and the tests use the same path.
     void PaintOn(QImage& Target, TPoint Origin = {});
 
+    // Both also let go of what the widget keeps of an earlier paint.
+    void Invalidate() override;
+    void Repaint() override;
+
 protected:
     // Draws the control on Canvas; the default draws nothing.
     virtual void Paint() {}
