@@ -13,6 +13,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace lp {
@@ -74,6 +76,7 @@ QImage* DirectSurface(QPainter& Painter, const QRect& Exposed, QRect& DeviceArea
 struct TPaintScratch {
     QImage Image;
     QImage Area;
+    QImage Tile;
 };
 
 TPaintScratch* SharedScratch = nullptr;
@@ -102,6 +105,53 @@ QImage& AreaOver(uchar* Bits, QSize Size, qsizetype Stride, QImage::Format Forma
     Area.setDevicePixelRatio(Scale);
     return Area;
 }
+
+// The image Target gets, at a fractional Ratio, of the part Device of a
+// control Logical in size whose top-left corner lies Offset (under one device
+// pixel) into device pixel 0, 0; Target's 0, 0 is Device's top-left. The
+// canvas takes whole device pixels per logical pixel only, so the control is
+// painted at the next whole ratio and smoothly scaled down, as a one-pixel
+// line would vanish without smoothing. The result depends on Device alone,
+// never on what else is painted, so the same Device gives the same pixels
+// at every paint.
+void PaintScaled(TGraphicControl& Control, QSize Logical, qreal Ratio, QPointF Offset, const QRect& Device,
+                 QImage& Target)
+{
+    Target.fill(Qt::transparent);
+    const int Scale = DeviceScale(Ratio);
+    // Smoothing reads a source pixel on each side of the one a device pixel
+    // falls on: one logical pixel more on each side holds them, and the
+    // control's own edges are where a paint of the whole stops too.
+    const int Left = std::max(0, int(std::floor((Device.left() - Offset.x()) / Ratio)) - 1);
+    const int Top = std::max(0, int(std::floor((Device.top() - Offset.y()) / Ratio)) - 1);
+    const int Right = std::min(Logical.width(), int(std::ceil((Device.right() + 1 - Offset.x()) / Ratio)) + 1);
+    const int Bottom = std::min(Logical.height(), int(std::ceil((Device.bottom() + 1 - Offset.y()) / Ratio)) + 1);
+    if (Right <= Left || Bottom <= Top)
+        return;
+    QImage& Kept = Scratch().Image;
+    const QSize Needed = QSize(Right - Left, Bottom - Top) * Scale;
+    const qint64 Pixels = qint64(Kept.width()) * Kept.height();
+    if (Kept.width() < Needed.width() || Kept.height() < Needed.height()
+        || (Pixels > (qint64(1) << 22) && Pixels > 4 * qint64(Needed.width()) * Needed.height()))
+        Kept = QImage(Needed, QImage::Format_ARGB32_Premultiplied);
+    QImage& Area = AreaOver(Kept.bits(), Needed, Kept.bytesPerLine(), Kept.format(), Scale);
+    Area.fill(Qt::transparent);
+    Control.PaintOn(Area, {Left, Top});
+    QPainter Down(&Target);
+    Down.setRenderHint(QPainter::SmoothPixmapTransform);
+    Down.translate(Offset.x() + Left * Ratio - Device.left(), Offset.y() + Top * Ratio - Device.top());
+    Down.scale(Ratio, Ratio);
+    Down.drawImage(QPointF(0, 0), Area);
+}
+
+// A kept image of a whole control at a fractional ratio is let go beyond
+// this many device pixels (4 MB): a control far larger than its window is
+// painted a tile at a time instead.
+constexpr qint64 KeptPixels = qint64(1) << 20;
+// Tiles of a control too large to keep, in device pixels: each is painted
+// on its own, so what a paint shows of a tile is the same whichever part
+// of the control the paint covers.
+constexpr int TileSize = 256;
 
 }  // namespace
 
@@ -133,7 +183,36 @@ public:
 
     TGraphicControl* Control() const { return FControl; }
 
+    // What the control shows has changed: the kept image no longer shows it.
+    void DropKept()
+    {
+        FKept = QImage();
+        ++FChanges;
+    }
+
 protected:
+    void changeEvent(QEvent* Event) override
+    {
+        // System colours, the style and the font the control paints with
+        // come from the widget.
+        switch (Event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::LocaleChange: DropKept(); break;
+        default: break;
+        }
+        TControlWidget<QWidget>::changeEvent(Event);
+    }
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        DropKept();
+        TControlWidget<QWidget>::resizeEvent(Event);
+    }
     void paintEvent(QPaintEvent* Event) override
     {
         if (!FControl)
@@ -163,6 +242,8 @@ protected:
             SafeCall([&] { FControl->PaintOn(Area, {Origin.x(), Origin.y()}); });
             return;
         }
+        if (PaintFractional(Painter, Exposed))
+            return;
         // Elsewhere into an image of the exposed size whose canvas origin is
         // the exposed corner, at the ratio of the surface actually painted
         // (a grab's pixmap, another engine), so each logical pixel gets its
@@ -251,6 +332,72 @@ protected:
     void leaveEvent(QEvent*) override { Send(&TControl::MouseLeave); }
 
 private:
+    // At a fractional ratio on a raster surface reached through a plain
+    // scale: the exposed part comes from an image of the whole control, kept
+    // until the control changes, so a partial paint shows the very pixels of
+    // a whole one and a paint with nothing changed costs one copy. A control
+    // too large to keep is painted tile by tile over the exposed part
+    // instead. False where the surface is not such a one.
+    bool PaintFractional(QPainter& Painter, const QRect& Exposed)
+    {
+        QPaintEngine* Engine = Painter.paintEngine();
+        if (!Engine || Engine->type() != QPaintEngine::Raster || !Engine->paintDevice())
+            return false;
+        const qreal Ratio = Engine->paintDevice()->devicePixelRatio();
+        if (DeviceScale(Ratio) == Ratio)
+            return false;
+        const QTransform Map = Painter.deviceTransform();
+        if (Map.type() > QTransform::TxScale || Map.m11() != Ratio || Map.m22() != Ratio)
+            return false;
+        // The control's top-left corner in device pixels: a whole pixel and
+        // what is left of one, which the image takes in.
+        const QPoint Base(int(std::floor(Map.dx())), int(std::floor(Map.dy())));
+        const QPointF Offset = QPointF(Map.dx(), Map.dy()) - QPointF(Base);
+        const QSize Logical = size();
+        const QRect All(0, 0, int(std::ceil(Offset.x() + Logical.width() * Ratio)),
+                        int(std::ceil(Offset.y() + Logical.height() * Ratio)));
+        // The exposed part's device pixels, a pixel more on each side: the
+        // clip keeps to what the paint covers.
+        const QRect Wanted = QRect(QPoint(int(std::floor(Offset.x() + Exposed.left() * Ratio)) - 1,
+                                          int(std::floor(Offset.y() + Exposed.top() * Ratio)) - 1),
+                                   QPoint(int(std::ceil(Offset.x() + (Exposed.right() + 1) * Ratio)),
+                                          int(std::ceil(Offset.y() + (Exposed.bottom() + 1) * Ratio))))
+                                 .intersected(All);
+        if (Wanted.isEmpty())
+            return true;
+        // Device pixels one for one: the image's pixel 0, 0 on Base.
+        Painter.setWorldTransform(QTransform(1 / Ratio, 0, 0, 1 / Ratio, -Offset.x() / Ratio, -Offset.y() / Ratio));
+        if (qint64(All.width()) * All.height() <= KeptPixels) {
+            if (FKept.size() != All.size() || FKeptRatio != Ratio || FKeptOffset != Offset) {
+                QImage Whole(All.size(), QImage::Format_ARGB32_Premultiplied);
+                const unsigned Changes = FChanges;
+                SafeCall([&] { PaintScaled(*FControl, Logical, Ratio, Offset, All, Whole); });
+                // A control that changed while it painted is painted again.
+                if (Changes == FChanges) {
+                    FKept = Whole;
+                    FKeptRatio = Ratio;
+                    FKeptOffset = Offset;
+                }
+                Painter.drawImage(Wanted.topLeft(), Whole, Wanted);
+                return true;
+            }
+            Painter.drawImage(Wanted.topLeft(), FKept, Wanted);
+            return true;
+        }
+        QImage& Tile = Scratch().Tile;
+        for (int Y = Wanted.top() / TileSize * TileSize; Y <= Wanted.bottom(); Y += TileSize)
+            for (int X = Wanted.left() / TileSize * TileSize; X <= Wanted.right(); X += TileSize) {
+                const QRect Device = QRect(X, Y, TileSize, TileSize).intersected(All);
+                if (Tile.width() < Device.width() || Tile.height() < Device.height())
+                    Tile = QImage(TileSize, TileSize, QImage::Format_ARGB32_Premultiplied);
+                QImage Part(Tile.bits(), Device.width(), Device.height(), Tile.bytesPerLine(), Tile.format());
+                SafeCall([&] { PaintScaled(*FControl, Logical, Ratio, Offset, Device, Part); });
+                const QRect Shown = Device.intersected(Wanted);
+                Painter.drawImage(Shown.topLeft(), Part, Shown.translated(-Device.topLeft()));
+            }
+        return true;
+    }
+
     void Send(void (TControl::*Message)())
     {
         if (FControl)
@@ -289,6 +436,13 @@ private:
     TGraphicControl* FControl;
     bool FPressed = false;
     bool FRightPressed = false;
+    // The whole control at a fractional ratio, with the ratio and the part
+    // of a device pixel it lies off the grid; null at whole ratios.
+    QImage FKept;
+    qreal FKeptRatio = 0;
+    QPointF FKeptOffset;
+    // Counts the changes of what the control shows.
+    unsigned FChanges = 0;
 };
 
 // ------------------------------------------------------------ TGraphicControl
@@ -313,6 +467,20 @@ void TGraphicControl::HostDestroyed()
     SetHandle(nullptr);
     if (!Owner())
         delete this;
+}
+
+void TGraphicControl::Invalidate()
+{
+    if (auto* Host = static_cast<TGraphicHost*>(Handle()))
+        Host->DropKept();
+    TControl::Invalidate();
+}
+
+void TGraphicControl::Repaint()
+{
+    if (auto* Host = static_cast<TGraphicHost*>(Handle()))
+        Host->DropKept();
+    TControl::Repaint();
 }
 
 void TGraphicControl::PaintOn(QImage& Target, TPoint Origin)

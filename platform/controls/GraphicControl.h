@@ -62,6 +62,10 @@ public:
     // -1 by default: the height does not follow the width.
     virtual int HeightForWidth(int) { return -1; }
 
+    // Both also let go of what the widget keeps of an earlier paint.
+    void Invalidate() override;
+    void Repaint() override;
+
 protected:
     // Draws the control on Canvas; the default draws nothing.
     virtual void Paint() {}
