@@ -20,7 +20,18 @@ set(LabelPackRuntimePackage liblabelpack${PROJECT_VERSION_MAJOR})
 
 # Every package carries the copyright file and a compressed changelog in its
 # own documentation folder, as Debian asks. The changelog's date follows
-# SOURCE_DATE_EPOCH when set, so rebuilt packages are the same.
+# SOURCE_DATE_EPOCH when set, and otherwise is that of the commit built, so
+# rebuilt packages are the same, and so are the changelogs of one commit's
+# packages for two architectures: Multi-Arch: same packages installed side
+# by side must hold the same files outside the architecture's folders.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+    OUTPUT_VARIABLE CommitTime OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE Result ERROR_QUIET)
+  if(Result EQUAL 0 AND CommitTime MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} ${CommitTime})
+  endif()
+endif()
 string(TIMESTAMP LabelPackDebDate "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 execute_process(
@@ -41,17 +52,29 @@ if(NOT GzipResult EQUAL 0)
 endif()
 install(FILES ${PROJECT_BINARY_DIR}/debian/labelpack-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Demo)
 
-# The install strips programs and shared libraries; the static library loses
-# its debugging sections here, as Debian's static libraries do.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND [[${CMAKE_STRIP}]] --strip-debug
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/liblabelpack.a\"
-                    RESULT_VARIABLE Result)
-    if(NOT Result EQUAL 0)
-      message(FATAL_ERROR \"could not strip liblabelpack.a\")
-    endif()
-  endif()" COMPONENT Development)
+# The install strips programs and shared libraries, and the static library
+# loses its debugging sections here; all of them also lose the compiler's
+# .comment and .note sections, as dh_strip leaves Debian's binaries. The
+# static library keeps no dates or owners of its members, so a rebuilt one
+# is the same.
+function(labelpack_debian_strip Component File)
+  list(JOIN ARGN " " Options)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment --remove-section=.note ${Options}
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${File}\"
+                      RESULT_VARIABLE Result)
+      if(NOT Result EQUAL 0)
+        message(FATAL_ERROR \"could not strip ${File}\")
+      endif()
+    endif()" COMPONENT ${Component})
+endfunction()
+labelpack_debian_strip(Runtime ${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:labelpack> --strip-unneeded)
+labelpack_debian_strip(Development ${CMAKE_INSTALL_LIBDIR}/liblabelpack.a --strip-debug --enable-deterministic-archives)
+labelpack_debian_strip(Demo ${CMAKE_INSTALL_BINDIR}/labelpack-demo)
+if(TARGET labelpack_designer)
+  labelpack_debian_strip(Designer ${LABELPACK_DESIGNER_PLUGIN_DIR}/$<TARGET_FILE_NAME:labelpack_designer> --strip-unneeded)
+endif()
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LabelPackRuntimePackage})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblabelpack-dev)
@@ -89,6 +112,21 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # build, and they depend on the library's package by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 
+# Multi-Arch (written into the packages by debian/FinishPackages.cmake):
+# the library, its development files and the Designer plugin keep all that
+# differs between architectures under the architecture's library folder, and
+# the rest (headers, pictures, documents) is the same on each, so they can be
+# installed for several architectures at once, and a program or a Designer
+# takes the one of its own. The demo's program is in /usr/bin, for one
+# architecture at a time, and what it offers is the same on each, so it may
+# stand for any.
+set(CPACK_LABELPACK_MULTIARCH
+  ${LabelPackRuntimePackage}=same
+  liblabelpack-dev=same
+  labelpack-designer-plugin=same
+  labelpack-demo=foreign)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake)
+
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "Nine label widgets for Qt 6 Widgets programs
 Embossed text, a caption beside a bevel line, a hyperlink, a caption filled
@@ -98,9 +136,29 @@ information, as Qt widgets.
 This package holds the shared library.")
 
 # A shared library in the system's library folder needs the linker cache
-# renewed; Debian wants that done by the trigger. (CPack's own postinst and
-# postrm call ldconfig as well, which lintian only warns of.)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+# renewed; Debian wants that done by the trigger alone (CPack's own postinst
+# and postrm that call ldconfig are taken out by debian/FinishPackages.cmake).
+# The symbols file tells dpkg-shlibdeps, for each symbol a program uses, the
+# first version of liblabelpack1 that has it. The list is kept in
+# cmake/debian/liblabelpack1.symbols and renewed on purpose by
+# scripts/abi-renew-symbols; the package's own is made from it and the
+# library just linked, as dh_makeshlibs makes a Debian build's, and the
+# build stops when the library exports other symbols than the list names.
+# The shlibs file stays beside it, as dh_makeshlibs writes both: tools that
+# read no symbols file use it.
+set(LabelPackSymbols ${CMAKE_CURRENT_LIST_DIR}/debian/${LabelPackRuntimePackage}.symbols)
+set(LabelPackPackageSymbols ${PROJECT_BINARY_DIR}/debian/runtime/symbols)
+add_custom_command(
+  OUTPUT ${LabelPackPackageSymbols}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/debian/runtime
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/abi-renew-symbols --check $<TARGET_FILE:labelpack> ${LabelPackPackageSymbols}
+  DEPENDS labelpack ${LabelPackSymbols} ${PROJECT_SOURCE_DIR}/scripts/abi-renew-symbols
+  COMMENT "Checking the library's symbols against ${LabelPackRuntimePackage}.symbols"
+  VERBATIM)
+add_custom_target(labelpack_debian_symbols ALL DEPENDS ${LabelPackPackageSymbols})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_CURRENT_LIST_DIR}/debian/triggers
+  ${LabelPackPackageSymbols})
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion}), qt6-base-dev")

@@ -18,10 +18,14 @@ set(Root ${WORK_DIR}/root)
 file(REMOVE_RECURSE ${WORK_DIR}/example ${Root} ${Build}/packages)
 file(MAKE_DIRECTORY ${Root})
 
-set(Configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${Build} -G ${GENERATOR}
-  -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_INSTALL_PREFIX=/usr
+# Configured as scripts/package configures: Debian's hardened flags, and its
+# build type whatever the tested build's, as the symbols a library exports
+# can follow the optimisation (an instantiation inlined or not).
+set(Configure ${CMAKE_COMMAND} -C ${SOURCE_DIR}/cmake/debian/BuildFlags.cmake
+  -S ${SOURCE_DIR} -B ${Build} -G ${GENERATOR}
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_INSTALL_PREFIX=/usr
   -DLABELPACK_DEBIAN=ON -DLABELPACK_TESTS=OFF -DLABELPACK_BENCH=OFF
-  # The flags of the tested build, so the compiler cache serves this one.
+  # Warnings fail this build as they fail the tested one.
   -DLABELPACK_WERROR=${WERROR})
 if(LAUNCHER)
   list(APPEND Configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
@@ -41,8 +45,44 @@ foreach(Package ${Packages})
   list(APPEND Debs ${Deb})
   Step("unpack ${Package}" dpkg-deb -x ${Deb} ${Root})
 endforeach()
-Step("lintian" lintian --fail-on error --tag-display-limit 0 ${Debs})
+Step("lintian" bash ${SOURCE_DIR}/scripts/lint-packages ${Debs})
 message(STATUS "${StepOutput}")
+
+# The control files: Multi-Arch as Packaging.cmake gives it, no maintainer
+# script (CPack's ldconfig calls are taken out: the library's trigger runs
+# ldconfig), and the library's symbols, shlibs and trigger.
+set(MultiArch liblabelpack1=same liblabelpack-dev=same labelpack-designer-plugin=same labelpack-demo=foreign)
+foreach(Entry ${MultiArch})
+  string(REPLACE "=" ";" Entry ${Entry})
+  list(GET Entry 0 Package)
+  list(GET Entry 1 Expected)
+  file(GLOB Deb ${Build}/packages/${Package}_*.deb)
+  Step("read ${Package}'s control" dpkg-deb --field ${Deb} Multi-Arch)
+  string(STRIP "${StepOutput}" Field)
+  if(NOT Field STREQUAL Expected)
+    message(FATAL_ERROR "${Package} is Multi-Arch: '${Field}', not '${Expected}'")
+  endif()
+  set(Control ${WORK_DIR}/control/${Package})
+  file(REMOVE_RECURSE ${Control})
+  file(MAKE_DIRECTORY ${WORK_DIR}/control)
+  Step("unpack ${Package}'s control" dpkg-deb --control ${Deb} ${Control})
+  foreach(Script preinst postinst prerm postrm)
+    if(EXISTS ${Control}/${Script})
+      file(READ ${Control}/${Script} Text)
+      message(FATAL_ERROR "${Package} has a ${Script}:\n${Text}")
+    endif()
+  endforeach()
+endforeach()
+set(RuntimeControl ${WORK_DIR}/control/liblabelpack1)
+foreach(File symbols shlibs triggers)
+  if(NOT EXISTS ${RuntimeControl}/${File})
+    message(FATAL_ERROR "liblabelpack1 has no ${File} control file")
+  endif()
+endforeach()
+file(READ ${RuntimeControl}/triggers Triggers)
+if(NOT Triggers MATCHES "\nactivate-noawait ldconfig\n")
+  message(FATAL_ERROR "liblabelpack1's trigger does not renew the linker cache:\n${Triggers}")
+endif()
 
 # Each package's contents where Debian looks for them.
 execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH OUTPUT_VARIABLE Triplet
@@ -60,6 +100,57 @@ foreach(File ${LibDir}/liblabelpack.so.1 ${LibDir}/liblabelpack.so ${LibDir}/lib
     message(FATAL_ERROR "the packages have no /${File}")
   endif()
 endforeach()
+# The packaged library exports what cmake/debian/liblabelpack1.symbols lists,
+# and its package ships that list as dpkg-gensymbols makes it of the library.
+Step("symbols of the packaged library" bash ${SOURCE_DIR}/scripts/abi-renew-symbols
+  --check ${Root}/${LibDir}/liblabelpack.so.1 ${WORK_DIR}/symbols)
+file(READ ${WORK_DIR}/symbols Expected)
+file(READ ${RuntimeControl}/symbols Shipped)
+if(NOT Shipped STREQUAL Expected)
+  message(FATAL_ERROR "liblabelpack1's symbols control file is not the one its library makes")
+endif()
+
+# Hardened as Debian builds: read-only relocations bound at load time, the
+# stack protector (its failure handler imported), and the demo
+# position-independent. hardening-check reads the same from readelf.
+foreach(File ${LibDir}/liblabelpack.so.1 usr/bin/labelpack-demo ${LibDir}/qt6/plugins/designer/liblabelpack_designer.so)
+  Step("read the dynamic section of /${File}" readelf --wide --dynamic ${Root}/${File})
+  set(Dynamic "${StepOutput}")
+  if(NOT Dynamic MATCHES "\\(FLAGS\\) +[A-Z_ ]*BIND_NOW" OR NOT Dynamic MATCHES "\\(FLAGS_1\\) +Flags:[A-Z ]* NOW")
+    message(FATAL_ERROR "/${File} is not bound at load time (-z now):\n${Dynamic}")
+  endif()
+  if(File MATCHES "bin/" AND NOT Dynamic MATCHES "\\(FLAGS_1\\) +Flags:[A-Z ]* PIE")
+    message(FATAL_ERROR "/${File} is not position-independent:\n${Dynamic}")
+  endif()
+  Step("read the program headers of /${File}" readelf --wide --program-headers ${Root}/${File})
+  if(NOT StepOutput MATCHES "\n +GNU_RELRO ")
+    message(FATAL_ERROR "/${File} has no read-only relocations (-z relro):\n${StepOutput}")
+  endif()
+  Step("read the dynamic symbols of /${File}" readelf --wide --dyn-syms ${Root}/${File})
+  if(NOT StepOutput MATCHES " UND __stack_chk_fail@")
+    message(FATAL_ERROR "/${File} has no stack protector: it imports no __stack_chk_fail")
+  endif()
+endforeach()
+# _FORTIFY_SOURCE shows in a binary only where the compiler knows the size
+# of what a call writes to: then it calls the checked function (__memcpy_chk
+# for memcpy). The library's and the plugin's memcpy, memmove and memset
+# write to memory whose size only the running program knows, so their
+# binaries cannot tell; each compiler line says it instead.
+file(READ ${Build}/compile_commands.json Commands)
+string(JSON Count LENGTH "${Commands}")
+if(Count EQUAL 0)
+  message(FATAL_ERROR "the packaging build has no compiler lines")
+endif()
+math(EXPR Last "${Count} - 1")
+foreach(Index RANGE ${Last})
+  string(JSON Command GET "${Commands}" ${Index} command)
+  if(NOT Command MATCHES " -D_FORTIFY_SOURCE=[23] " OR NOT Command MATCHES " -fstack-protector-strong "
+     OR Command MATCHES " -U_FORTIFY_SOURCE")
+    message(FATAL_ERROR "compiled without Debian's hardening flags:\n${Command}")
+  endif()
+endforeach()
+message(STATUS "hardening of the library, the demo and the plugin: ok")
+
 # The pkg-config file names the system's folders, not the build's.
 file(READ ${Root}/${LibDir}/pkgconfig/labelpack.pc Pc)
 if(NOT Pc MATCHES "prefix=/usr\n")
