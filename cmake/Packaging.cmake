@@ -7,6 +7,7 @@
 #   liblabelpack-dev           Development  headers, CMake package, pkg-config file, static library
 #   labelpack-demo             Demo         the demo program, desktop entry, icons, metainfo
 #   labelpack-designer-plugin  Designer     the Qt Designer plugin in Debian's Qt plugin folder
+#   python3-labelpack          Python       the Python module (PyQt6) in Debian's Python folder
 option(LABELPACK_DEBIAN "Install the files Debian packages carry (copyright, changelog) and set up CPack" OFF)
 if(NOT LABELPACK_DEBIAN)
   return()
@@ -16,6 +17,9 @@ set(LabelPackDebRevision 1)
 set(LabelPackDebVersion ${PROJECT_VERSION}-${LabelPackDebRevision})
 set(LabelPackMaintainer "LabelPack developers <labelpack@vellmark.com>")
 set(LabelPackComponents Runtime Development Demo Designer)
+if(TARGET labelpack_python)
+  list(APPEND LabelPackComponents Python)
+endif()
 set(LabelPackRuntimePackage liblabelpack${PROJECT_VERSION_MAJOR})
 
 # Every package carries the copyright file and a compressed changelog in its
@@ -72,6 +76,9 @@ endfunction()
 labelpack_debian_strip(Runtime ${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:labelpack> --strip-unneeded)
 labelpack_debian_strip(Development ${CMAKE_INSTALL_LIBDIR}/liblabelpack.a --strip-debug --enable-deterministic-archives)
 labelpack_debian_strip(Demo ${CMAKE_INSTALL_BINDIR}/labelpack-demo)
+if(TARGET labelpack_python)
+  labelpack_debian_strip(Python ${LABELPACK_PYTHON_DIR}/labelpack/$<TARGET_FILE_NAME:labelpack_python> --strip-unneeded)
+endif()
 if(TARGET labelpack_designer)
   labelpack_debian_strip(Designer ${LABELPACK_DESIGNER_PLUGIN_DIR}/$<TARGET_FILE_NAME:labelpack_designer> --strip-unneeded)
 endif()
@@ -80,6 +87,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LabelPackRuntimePackage})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblabelpack-dev)
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME labelpack-demo)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME labelpack-designer-plugin)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-labelpack)
 foreach(Component ${LabelPackComponents})
   string(TOUPPER ${Component} Upper)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
@@ -124,7 +132,8 @@ set(CPACK_LABELPACK_MULTIARCH
   ${LabelPackRuntimePackage}=same
   liblabelpack-dev=same
   labelpack-designer-plugin=same
-  labelpack-demo=foreign)
+  labelpack-demo=foreign
+  python3-labelpack=same)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
@@ -181,5 +190,17 @@ set(CPACK_COMPONENT_DESIGNER_DESCRIPTION "Qt Designer plugin for the nine label 
 Puts the labels of the label pack in a LabelPack group of Qt Designer's widget
 box, with all their properties, so forms made with them build through uic
 against liblabelpack-dev.")
+
+# The module is built for Python's stable ABI, so it needs python3 and not a
+# given version; PyQt6 gives its base classes and the sip module.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion}), python3:any, python3-pyqt6 (>= 6.4), python3-pyqt6.sip")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "pyqt6-dev-tools")
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION "Nine label widgets for PyQt6
+The label pack's widgets as PyQt6 widgets in the Python module labelpack:
+Label3D, BevelLabel, LinkLabel, GradientLabel, LedLabel, DateTimeLabel,
+FileNameLabel, VersionLabel and SysInfoLabel, with their Qt properties,
+enumerations and signals, and a uic plugin so forms made with the Qt
+Designer plugin load with PyQt6.uic.")
 
 include(CPack)
