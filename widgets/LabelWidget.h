@@ -12,6 +12,7 @@
 #include "Colors.h"
 #include "ControlEvents.h"
 #include "ControlTypes.h"
+#include "LabelProperties.h"
 
 #include <QColor>
 #include <QPointer>
@@ -144,43 +145,6 @@ protected:
     // Nothing is read until a signal has a receiver, as nobody could hear it.
     void LabelChanged();
 
-    // How a Qt property's value stands for a label's: colours convert, an
-    // enumeration passes its number, the rest pass as they are. Valid is false
-    // for a value Qt may hand in that means nothing to the label: an invalid
-    // colour (a cleared property editor) or an integer no enumerator names.
-    template <class Q>
-    struct TQtValue {
-        //! Whether Value means something to the label.
-        static bool Valid(const Q& Value)
-        {
-            if constexpr (std::is_enum_v<Q>)
-                return QMetaEnum::fromType<Q>().valueToKey(static_cast<int>(Value)) != nullptr;
-            return true;
-        }
-        //! The Qt property's value of the label's Value.
-        template <class V>
-        static Q FromLabel(const V& Value) { return static_cast<Q>(Value); }
-        //! The label's value of the Qt property's Value.
-        template <class V>
-        static V ToLabel(const Q& Value) { return static_cast<V>(Value); }
-    };
-
-    // The Qt property's value of Object's getter.
-    template <class Q, class O, class C, class R>
-    static Q ReadAs(const O& Object, R (C::*Get)() const)
-    {
-        return TQtValue<Q>::FromLabel((Object.*Get)());
-    }
-    // Hands Value to Object's setter when it means something to the label.
-    // An error the label raises is shown as the message loop shows it, never
-    // thrown into Qt.
-    template <class Q, class O, class C, class A>
-    static void WriteAs(O& Object, void (C::*Set)(A), const Q& Value)
-    {
-        if (TQtValue<Q>::Valid(Value))
-            SafeCall([&] { (Object.*Set)(TQtValue<Q>::template ToLabel<std::decay_t<A>>(Value)); });
-    }
-
 private:
     template <class L>
     friend class TWidgetLabel;
@@ -205,52 +169,6 @@ private:
     bool FForwarding = false;
     QPointer<QWidget> FBuddy;
     QShortcut* FBuddyShortcut = nullptr;
-};
-
-//! Colours: a system colour of the label reads as the palette's colour now.
-template <>
-struct TLabelWidget::TQtValue<QColor> {
-    //! An invalid colour (a cleared editor) means nothing to the label.
-    static bool Valid(const QColor& Value) { return Value.isValid(); }
-    //! The colour the label's Value stands for.
-    static QColor FromLabel(TColor Value) { return ToQColor(Value); }
-    //! The label's colour of Value.
-    template <class V>
-    static V ToLabel(const QColor& Value) { return FromQColor(Value); }
-};
-
-//! Alignment: Qt's horizontal flags for the label's alignment (leading and
-//! trailing as left and right; justified as left).
-template <>
-struct TLabelWidget::TQtValue<Qt::Alignment> {
-    //! Any horizontal flag means something; vertical ones are the caption's
-    //! textLayout.
-    static bool Valid(Qt::Alignment) { return true; }
-    //! The flag of the label's alignment.
-    static Qt::Alignment FromLabel(TAlignment Value)
-    {
-        return Value == taRightJustify ? Qt::AlignRight : Value == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    }
-    //! The label's alignment of Value's horizontal flags.
-    template <class V>
-    static V ToLabel(Qt::Alignment Value)
-    {
-        if (Value & (Qt::AlignRight | Qt::AlignTrailing))
-            return taRightJustify;
-        return (Value & Qt::AlignHCenter) ? taCenter : taLeftJustify;
-    }
-};
-
-//! Cursors: Qt's pointer shapes for the label's cursors.
-template <>
-struct TLabelWidget::TQtValue<Qt::CursorShape> {
-    //! A shape that a cursor of the label stands for.
-    static bool Valid(Qt::CursorShape Value) { return CursorOfShape(Value).has_value(); }
-    //! The shape of the label's cursor.
-    static Qt::CursorShape FromLabel(TCursor Value) { return CursorShape(Value); }
-    //! The label's cursor of Value.
-    template <class V>
-    static V ToLabel(Qt::CursorShape Value) { return CursorOfShape(Value).value_or(crDefault); }
 };
 
 //! The label as its widget holds it: it tells the widget of every change of
@@ -329,99 +247,3 @@ public:                                   \
                                           \
 private:
 
-// An enumeration of a widget's properties, known to the meta-object by its
-// identifiers.
-#define LP_WIDGET_ENUM(Name, ...)                                        \
-public:                                                                  \
-    /** Values of a property, by the identifiers the stored forms use. */ \
-    enum Name : int { __VA_ARGS__ };                                     \
-    Q_ENUM(Name)                                                         \
-                                                                         \
-private:
-
-// A Qt property Name of a label widget, read from Get and written through Set
-// of Object (the label, or a part of it such as its font), converted as
-// TQtValue says, with its change signal NameChanged. The setter announces
-// what changed, as the label may not repaint for it.
-#define LP_LABEL_PROPERTY(Type, Name, Setter, Object, Get, Set)                    \
-    Q_PROPERTY(Type Name READ Name WRITE Setter NOTIFY Name##Changed)              \
-public:                                                                            \
-    /** Reads the Name property, described under Properties in the class. */       \
-    Type Name() const { return ReadAs<Type>(Object, &Get); }                       \
-    /** Sets the Name property; a value of no meaning to the label is ignored. */  \
-    void Setter(Type Value)                                                        \
-    {                                                                              \
-        WriteAs<Type>(Object, &Set, Value);                                        \
-        LabelChanged();                                                            \
-    }                                                                              \
-    /** The Name property changed (by a program, Qt Designer or the label). */    \
-    Q_SIGNAL void Name##Changed(const Type& Name);                                 \
-                                                                                   \
-private:
-
-// A Qt property Name that only the label changes, read from Get of Object.
-#define LP_LABEL_READ_PROPERTY(Type, Name, Object, Get)                            \
-    Q_PROPERTY(Type Name READ Name NOTIFY Name##Changed)                           \
-public:                                                                            \
-    /** Reads the Name property, described under Properties in the class. */       \
-    Type Name() const { return ReadAs<Type>(Object, &Get); }                       \
-    /** The label changed the Name property; emitted once per change. */           \
-    Q_SIGNAL void Name##Changed(const Type& Name);                                 \
-                                                                                   \
-private:
-
-// The properties most labels share.
-#define LP_ABOUT_PROPERTY(L) LP_LABEL_PROPERTY(QString, about, setAbout, Label(), L::About, L::SetAbout)
-#define LP_CAPTION_PROPERTY \
-    LP_LABEL_PROPERTY(QString, caption, setCaption, Label(), lp::TControl::Caption, lp::TControl::SetCaption)
-#define LP_COLOR_PROPERTY                                                                                    \
-    LP_LABEL_PROPERTY(QColor, color, setColor, Label(), lp::TControl::Color, lp::TControl::SetColor)         \
-    LP_LABEL_PROPERTY(bool, parentColor, setParentColor, Label(), lp::TControl::ParentColor,                 \
-                      lp::TControl::SetParentColor)
-#define LP_FONT_COLOR_PROPERTY \
-    LP_LABEL_PROPERTY(QColor, fontColor, setFontColor, Label().Font(), lp::TFont::Color, lp::TFont::SetColor)
-// Every label with a caption can be transparent and aligns its text.
-#define LP_PLACEMENT_PROPERTIES                                                                                  \
-    LP_LABEL_PROPERTY(bool, transparent, setTransparent, Label(), lp::TLabelControl::Transparent,              \
-                      lp::TLabelControl::SetTransparent)                                                         \
-    LP_LABEL_PROPERTY(Qt::Alignment, alignment, setAlignment, Label(), lp::TLabelControl::Alignment,           \
-                      lp::TLabelControl::SetAlignment)
-#define LP_LAYOUT_PROPERTY                                                                                       \
-    LP_LABEL_PROPERTY(lp::TLabelWidget::TextLayout, textLayout, setTextLayout, Label(), lp::TLabelControl::Layout, \
-                      lp::TLabelControl::SetLayout)
-#define LP_AUTO_SIZE_PROPERTY                                                                                    \
-    LP_LABEL_PROPERTY(bool, autoSize, setAutoSize, Label(), lp::TLabelControl::AutoSize,                       \
-                      lp::TLabelControl::SetAutoSize)
-#define LP_WORD_WRAP_PROPERTY                                                                                    \
-    LP_LABEL_PROPERTY(bool, wordWrap, setWordWrap, Label(), lp::TLabelControl::WordWrap,                       \
-                      lp::TLabelControl::SetWordWrap)
-#define LP_SHOW_ACCEL_CHAR_PROPERTY                                                                              \
-    LP_LABEL_PROPERTY(bool, showAccelChar, setShowAccelChar, Label(), lp::TLabelControl::ShowAccelChar,        \
-                      lp::TLabelControl::SetShowAccelChar)
-// The labels that show a caption the program sets, with the whole of the
-// label behaviour, have all of these.
-#define LP_TEXT_PROPERTIES       \
-    LP_CAPTION_PROPERTY          \
-    LP_COLOR_PROPERTY            \
-    LP_FONT_COLOR_PROPERTY       \
-    LP_PLACEMENT_PROPERTIES      \
-    LP_LAYOUT_PROPERTY           \
-    LP_AUTO_SIZE_PROPERTY        \
-    LP_WORD_WRAP_PROPERTY        \
-    LP_SHOW_ACCEL_CHAR_PROPERTY
-// The labels that show an item of some information, with or without its
-// title, and publish the platform label's properties: the item as property
-// ItemName of enumeration ItemType, read and written through L's ItemGet and
-// ItemSet; the titles, by item, as comments.
-#define LP_INFO_PROPERTIES(L, ItemType, ItemName, ItemSetter, ItemGet, ItemSet)                    \
-    LP_ABOUT_PROPERTY(L)                                                                            \
-    LP_COLOR_PROPERTY                                                                               \
-    LP_FONT_COLOR_PROPERTY                                                                          \
-    LP_PLACEMENT_PROPERTIES                                                                         \
-    LP_LAYOUT_PROPERTY                                                                              \
-    LP_WORD_WRAP_PROPERTY                                                                           \
-    LP_SHOW_ACCEL_CHAR_PROPERTY                                                                     \
-    LP_LABEL_PROPERTY(ItemType, ItemName, ItemSetter, Label(), L::ItemGet, L::ItemSet)              \
-    LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), L::ShowTitle, L::SetShowTitle)        \
-    LP_LABEL_PROPERTY(QStringList, comments, setComments, Label().Comments(), lp::TStringList::Lines, \
-                      lp::TStringList::SetLines)

@@ -45,10 +45,7 @@ namespace lp {
 //! | style3D | Effect | eNormal | eLowered: pressed in; eRaised: standing out; white and grey copies | repaint |
 class LABELPACK_EXPORT TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
     LP_LABEL_WIDGET
-    LP_WIDGET_ENUM(Effect, eNormal, eLowered, eRaised)
-    LP_ABOUT_PROPERTY(TLabel3D)
-    LP_TEXT_PROPERTIES
-    LP_LABEL_PROPERTY(Effect, style3D, setStyle3D, Label(), TLabel3D::Style3D, TLabel3D::SetStyle3D)
+    LP_LABEL3D_PROPERTIES(lp::TLabelWidget)
 };
 
 //! A caption beside a bevel line (TBevelLabel).
@@ -70,17 +67,7 @@ class LABELPACK_EXPORT TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
 //! | style3D | Effect | leNormal | The caption plain, pressed in (leLowered) or standing out (leRaised) | repaint |
 class LABELPACK_EXPORT TBevelLabelWidget : public TLabelWidgetOf<TBevelLabel> {
     LP_LABEL_WIDGET
-    LP_WIDGET_ENUM(BevelStyle, blLowered, blRaised)
-    LP_WIDGET_ENUM(Effect, leNormal, leLowered, leRaised)
-    LP_ABOUT_PROPERTY(TBevelLabel)
-    LP_CAPTION_PROPERTY
-    LP_FONT_COLOR_PROPERTY
-    LP_PLACEMENT_PROPERTIES
-    LP_LAYOUT_PROPERTY
-    LP_LABEL_PROPERTY(BevelStyle, bevelStyle, setBevelStyle, Label(), TBevelLabel::BevelStyle,
-                      TBevelLabel::SetBevelStyle)
-    LP_LABEL_PROPERTY(int, spacing, setSpacing, Label(), TBevelLabel::Spacing, TBevelLabel::SetSpacing)
-    LP_LABEL_PROPERTY(Effect, style3D, setStyle3D, Label(), TBevelLabel::Style3D, TBevelLabel::SetStyle3D)
+    LP_BEVEL_LABEL_PROPERTIES(lp::TLabelWidget)
 };
 
 //! The link label as its widget holds it: the link's opening is announced
@@ -134,19 +121,7 @@ private:
 //! | openExternalLinks | bool | true | Off: a click only emits linkActivated; the opener is not called | none |
 class LABELPACK_EXPORT TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel, TLinkWidgetLabel> {
     LP_LABEL_WIDGET
-    LP_WIDGET_ENUM(ClickAction, acNone, acDblClick, acClick)
-    LP_WIDGET_ENUM(ShowCommand, sHide, sMaximize, sMinimize, sRestore, sShow, sShowDefault, sShowMaximize,
-                   sShowMinimize, sShowMinNoActive, sShowNA, sShowNoActive, sShowNormal)
-    LP_ABOUT_PROPERTY(TLinkLabel)
-    LP_TEXT_PROPERTIES
-    LP_LABEL_PROPERTY(QString, command, setCommand, Label(), TLinkLabel::Command, TLinkLabel::SetCommand)
-    LP_LABEL_PROPERTY(ClickAction, clickAction, setClickAction, Label(), TLinkLabel::ClickAction,
-                      TLinkLabel::SetClickAction)
-    LP_LABEL_PROPERTY(QColor, focusColor, setFocusColor, Label(), TLinkLabel::FocusColor, TLinkLabel::SetFocusColor)
-    LP_LABEL_PROPERTY(Qt::CursorShape, focusCursor, setFocusCursor, Label(), TLinkLabel::FocusCursor,
-                      TLinkLabel::SetFocusCursor)
-    LP_LABEL_PROPERTY(ShowCommand, showCommand, setShowCommand, Label(), TLinkLabel::ShowCommand,
-                      TLinkLabel::SetShowCommand)
+    LP_LINK_LABEL_PROPERTIES(lp::TLabelWidget)
     LP_LABEL_PROPERTY(bool, openExternalLinks, setOpenExternalLinks, Held(), TLinkWidgetLabel::OpensLinks,
                       TLinkWidgetLabel::SetOpensLinks)
 
@@ -188,25 +163,7 @@ inline void TLinkWidgetLabel::ExecuteCommand()
 //! | shadowDirection | Direction | sdDownRight | The corner the shadow falls toward | repaint |
 class LABELPACK_EXPORT TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
     LP_LABEL_WIDGET
-    LP_WIDGET_ENUM(Direction, sdUpLeft, sdDownLeft, sdUpRight, sdDownRight)
-    LP_ABOUT_PROPERTY(TGradientLabel)
-    LP_CAPTION_PROPERTY
-    LP_COLOR_PROPERTY
-    LP_PLACEMENT_PROPERTIES
-    LP_LAYOUT_PROPERTY
-    LP_AUTO_SIZE_PROPERTY
-    LP_SHOW_ACCEL_CHAR_PROPERTY
-    LP_LABEL_PROPERTY(QColor, startColor, setStartColor, Label().Gradient(), TGradient::StartColor,
-                      TGradient::SetStartColor)
-    LP_LABEL_PROPERTY(QColor, endColor, setEndColor, Label().Gradient(), TGradient::EndColor, TGradient::SetEndColor)
-    LP_LABEL_PROPERTY(int, count, setCount, Label().Gradient(), TGradient::Count, TGradient::SetCount)
-    LP_LABEL_PROPERTY(bool, shadow, setShadow, Label(), TGradientLabel::Shadow, TGradientLabel::SetShadow)
-    LP_LABEL_PROPERTY(QColor, shadowColor, setShadowColor, Label().ShadowProps(), TShadowProps::ShadowColor,
-                      TShadowProps::SetShadowColor)
-    LP_LABEL_PROPERTY(int, shadowOffset, setShadowOffset, Label().ShadowProps(), TShadowProps::Offset,
-                      TShadowProps::SetOffset)
-    LP_LABEL_PROPERTY(Direction, shadowDirection, setShadowDirection, Label().ShadowProps(), TShadowProps::Direction,
-                      TShadowProps::SetDirection)
+    LP_GRADIENT_LABEL_PROPERTIES(lp::TLabelWidget)
 };
 
 //! A number in seven-segment digits (TLedLabel); its width follows the
@@ -225,13 +182,7 @@ class LABELPACK_EXPORT TGradientLabelWidget : public TLabelWidgetOf<TGradientLab
 //! | borderColor | QColor | clTeal | The unlit segments, despite the name: no border is drawn | repaint |
 class LABELPACK_EXPORT TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
     LP_LABEL_WIDGET
-    LP_ABOUT_PROPERTY(TLedLabel)
-    LP_LABEL_PROPERTY(int, value, setValue, Label(), TLedLabel::Value, TLedLabel::SetValue)
-    LP_LABEL_PROPERTY(QColor, digitColor, setDigitColor, Label(), TLedLabel::DigitColor, TLedLabel::SetDigitColor)
-    LP_LABEL_PROPERTY(QColor, backGroundColor, setBackGroundColor, Label(), TLedLabel::BackGroundColor,
-                      TLedLabel::SetBackGroundColor)
-    LP_LABEL_PROPERTY(QColor, borderColor, setBorderColor, Label(), TLedLabel::BorderColor,
-                      TLedLabel::SetBorderColor)
+    LP_LED_LABEL_PROPERTIES(lp::TLabelWidget)
 };
 
 //! The current date and time (TDateTimeLabel); caption is the text shown,
@@ -255,19 +206,7 @@ class LABELPACK_EXPORT TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
 //! | formatTime | FormatTime | ftFull | Hours and minutes (ftShort), or with the seconds (ftFull) | repaint now, fit |
 class LABELPACK_EXPORT TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLabel> {
     LP_LABEL_WIDGET
-    LP_WIDGET_ENUM(FormatDate, fdShort, fdFull)
-    LP_WIDGET_ENUM(FormatTime, ftShort, ftFull)
-    LP_ABOUT_PROPERTY(TDateTimeLabel)
-    LP_LABEL_READ_PROPERTY(QString, caption, Label(), TDateTimeLabel::Caption)
-    LP_FONT_COLOR_PROPERTY
-    LP_PLACEMENT_PROPERTIES
-    LP_LABEL_PROPERTY(bool, active, setActive, Label(), TDateTimeLabel::Active, TDateTimeLabel::SetActive)
-    LP_LABEL_PROPERTY(bool, showDate, setShowDate, Label().Clock(), TClock::ShowDate, TClock::SetShowDate)
-    LP_LABEL_PROPERTY(bool, showTime, setShowTime, Label().Clock(), TClock::ShowTime, TClock::SetShowTime)
-    LP_LABEL_PROPERTY(FormatDate, formatDate, setFormatDate, Label().Clock(), TClock::FormatDate,
-                      TClock::SetFormatDate)
-    LP_LABEL_PROPERTY(FormatTime, formatTime, setFormatTime, Label().Clock(), TClock::FormatTime,
-                      TClock::SetFormatTime)
+    LP_DATE_TIME_LABEL_PROPERTIES(lp::TLabelWidget)
 };
 
 //! A file path shortened with "..." to fit (TFileNameLabel).
@@ -285,10 +224,7 @@ class LABELPACK_EXPORT TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLab
 //! | fileName | QString | empty | The path shown; leading folders give way to "..." to fit the width | repaint |
 class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
     LP_LABEL_WIDGET
-    LP_ABOUT_PROPERTY(TFileNameLabel)
-    LP_FONT_COLOR_PROPERTY
-    LP_PLACEMENT_PROPERTIES
-    LP_LABEL_PROPERTY(QString, fileName, setFileName, Label(), TFileNameLabel::FileName, TFileNameLabel::SetFileName)
+    LP_FILE_NAME_LABEL_PROPERTIES(lp::TLabelWidget)
 };
 
 //! An item of the program's version information (TVersionLabel).
@@ -314,8 +250,7 @@ class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLab
 //! | comments | QStringList | "Comments:" ... | Line i titles item i; emptied, it refills | none |
 class LABELPACK_EXPORT TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel> {
     LP_LABEL_WIDGET
-    LP_WIDGET_ENUM(VersionType, LP_VERSION_TYPES(LP_ENUMERATOR))
-    LP_INFO_PROPERTIES(TVersionLabel, VersionType, versionType, setVersionType, VersionType, SetVersionType)
+    LP_VERSION_LABEL_PROPERTIES(lp::TLabelWidget)
 };
 
 //! An item of system information (TSysInfoLabel).
@@ -340,9 +275,7 @@ class LABELPACK_EXPORT TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel
 //! | comments | QStringList | "Total Physical Memory:" ... | Line i titles item i; emptied, it refills | repaint now |
 class LABELPACK_EXPORT TSysInfoLabelWidget : public TLabelWidgetOf<TSysInfoLabel> {
     LP_LABEL_WIDGET
-    LP_WIDGET_ENUM(ViewSysInfo, LP_VIEW_SYS_INFOS(LP_ENUMERATOR))
-    // Spelled as the label publishes it, so the name matches stored forms.
-    LP_INFO_PROPERTIES(TSysInfoLabel, ViewSysInfo, veiwSysInfo, setVeiwSysInfo, VeiwSysInfo, SetVeiwSysInfo)
+    LP_SYS_INFO_LABEL_PROPERTIES(lp::TLabelWidget)
 };
 
 }  // namespace lp

@@ -24,6 +24,7 @@ RANKS = {
     "platform/forms": 4,
     "labels": 5,
     "widgets": 6,
+    "qml": 6,
     "demo": 6,
     "designer": 7,
     "program": 7,

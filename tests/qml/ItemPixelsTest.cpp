@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
+// SPDX-License-Identifier: MIT
+// Each QML item against its widget with the same properties: the pixels of
+// the item in a window of the software scene graph must equal those of the
+// widget rendered into an image, at the ratio the process runs at
+// (QT_SCALE_FACTOR, set by CTest to 1 and to 2).
+#include "LabelWidgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct TPixelCase {
+    const char* Type;
+    std::function<QWidget*()> MakeWidget;
+    QVariantMap Properties;
+};
+
+void PrintTo(const TPixelCase& Case, std::ostream* Out) { *Out << Case.Type; }
+
+const TPixelCase Cases[] = {
+    {"Label3D", [] { return new lp::TLabel3DWidget; }, {{"caption", "Raised 3D"}, {"style3D", 2}}},
+    {"Label3D", [] { return new lp::TLabel3DWidget; }, {{"caption", "&Lowered"}, {"style3D", 1}, {"transparent", true}}},
+    {"BevelLabel", [] { return new lp::TBevelLabelWidget; }, {{"caption", "Bevel"}, {"alignment", int(Qt::AlignHCenter)}}},
+    {"LinkLabel", [] { return new lp::TLinkLabelWidget; }, {{"caption", "A link"}, {"command", "x"}}},
+    {"GradientLabel", [] { return new lp::TGradientLabelWidget; }, {{"caption", "Gradient"}, {"count", 5}}},
+    {"LedLabel", [] { return new lp::TLedLabelWidget; }, {{"value", 1907}}},
+    {"DateTimeLabel", [] { return new lp::TDateTimeLabelWidget; }, {{"active", false}}},
+    {"FileNameLabel", [] { return new lp::TFileNameLabelWidget; }, {{"fileName", "/usr/share/doc/labelpack/README"}}},
+    {"VersionLabel", [] { return new lp::TVersionLabelWidget; }, {{"showTitle", true}}},
+    {"SysInfoLabel", [] { return new lp::TSysInfoLabelWidget; }, {{"veiwSysInfo", 0}}},
+};
+
+class ItemPixelsTest : public testing::TestWithParam<TPixelCase> {};
+
+TEST_P(ItemPixelsTest, ItemShowsTheWidgetsPixels)
+{
+    const TPixelCase& Case = GetParam();
+    const QColor Background(0x40, 0x80, 0xC0);
+
+    std::unique_ptr<QWidget> Widget(Case.MakeWidget());
+    for (auto It = Case.Properties.begin(); It != Case.Properties.end(); ++It)
+        ASSERT_TRUE(Widget->setProperty(It.key().toUtf8(), It.value())) << It.key().toStdString();
+
+    QQmlEngine Engine;
+    Engine.addImportPath(QStringLiteral(LP_QML_IMPORT_DIR));
+    QQmlComponent Component(&Engine);
+    Component.setData(QByteArray("import LabelPack\n") + Case.Type + " {}\n", QUrl());
+    std::unique_ptr<QObject> Made(Component.create());
+    ASSERT_TRUE(Made) << Component.errorString().toStdString();
+    auto* Item = qobject_cast<QQuickItem*>(Made.get());
+    ASSERT_TRUE(Item);
+    for (auto It = Case.Properties.begin(); It != Case.Properties.end(); ++It)
+        ASSERT_TRUE(Item->setProperty(It.key().toUtf8(), It.value())) << It.key().toStdString();
+
+    // A widget outside a layout takes the label's size; the item's width and
+    // height follow its implicit size.
+    const QSize Size = Widget->size();
+    ASSERT_EQ(QSize(qRound(Item->width()), qRound(Item->height())), Size);
+
+    QQuickWindow Window;
+    Window.setColor(Background);
+    Window.resize(Size);
+    Item->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const qreal Ratio = Window.effectiveDevicePixelRatio();
+    const QImage Shown = Window.grabWindow().convertToFormat(QImage::Format_RGB32);
+
+    QImage Drawn((QSizeF(Size) * Ratio).toSize(), QImage::Format_RGB32);
+    Drawn.setDevicePixelRatio(Ratio);
+    Drawn.fill(Background);
+    Widget->render(&Drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    ASSERT_EQ(Shown.size(), Drawn.size()) << "ratio " << Ratio;
+    int Differ = 0;
+    for (int Y = 0; Y < Drawn.height(); ++Y)
+        for (int X = 0; X < Drawn.width(); ++X)
+            Differ += Shown.pixel(X, Y) != Drawn.pixel(X, Y);
+    if (Differ && qEnvironmentVariableIsSet("LP_PIXELS_DUMP")) {
+        Shown.save(QString("/tmp/item-%1.png").arg(Case.Type));
+        Drawn.save(QString("/tmp/widget-%1.png").arg(Case.Type));
+    }
+    EXPECT_EQ(Differ, 0) << Case.Type << " at ratio " << Ratio << ": " << Differ << " of "
+                         << Drawn.width() * Drawn.height() << " pixels differ";
+    // Something was painted besides the background.
+    EXPECT_NE(Drawn, QImage(Drawn.size(), Drawn.format()).copy()) << Case.Type;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ItemPixelsTest, testing::ValuesIn(Cases));
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication App(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
