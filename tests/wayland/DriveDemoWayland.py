@@ -52,6 +52,28 @@ def press(node):
     action.doAction(names.index("Press"))
 
 
+def press_aside(node_path):
+    """Presses the object at node_path (role and name, window first) from a
+    process of its own: what it opens is modal, and the press answers only
+    once that closes."""
+    script = (
+        "import pyatspi, sys\n"
+        "path = %r\n"
+        "def walk(n):\n"
+        "    yield n\n"
+        "    for c in n:\n"
+        "        if c is not None: yield from walk(c)\n"
+        "app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == 'Project1')\n"
+        "node = next(n for n in walk(app) if (n.getRoleName(), n.name) == path)\n"
+        "a = node.queryAction()\n"
+        "a.doAction([a.getName(i) for i in range(a.nActions)].index('Press'))\n" % (node_path,))
+    return subprocess.Popen([sys.executable, "-c", script], stderr=subprocess.DEVNULL)
+
+
+def window(app, role, name):
+    return next((w for w in app if w is not None and w.getRoleName() == role and w.name == name), None)
+
+
 def windows(app):
     return [(w.getRoleName(), w.name) for w in app if w is not None]
 
@@ -96,6 +118,44 @@ def main():
         press(grid[12])
         if not wait_for(lambda: grid[12].getState().contains(pyatspi.STATE_SELECTED)):
             fail("pressing the cell Blue does not select it")
+
+        # The open-file dialog of page 5, opened and cancelled as a screen
+        # reader's user does.
+        press(find(tabs, "page tab", "Filename Datetime and Led Labels"))
+        opener = press_aside(("push button", "Open file"))
+        dialog = wait_for(lambda: window(app, "dialog", "Open"))
+        if dialog is None:
+            fail("pressing Open file shows no Open dialog")
+        else:
+            press(find(dialog, "push button", "Cancel"))
+            if not wait_for(lambda: window(app, "dialog", "Open") is None):
+                fail("Cancel does not close the Open dialog")
+        opener.wait(timeout=30)
+
+        # A number the LED label cannot show: "Invalid number", in a message
+        # box that OK closes.
+        box = find(frame, "text", "Enter numerics for Led Label")
+        if box is None:
+            fail("page 5 has no box named 'Enter numerics for Led Label'")
+        else:
+            typing = subprocess.Popen([sys.executable, "-c", (
+                "import pyatspi\n"
+                "def walk(n):\n"
+                "    yield n\n"
+                "    for c in n:\n"
+                "        if c is not None: yield from walk(c)\n"
+                "app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == 'Project1')\n"
+                "box = next(n for n in walk(app) if n.getRoleName() == 'text' and n.name == 'Enter numerics for Led Label')\n"
+                "box.queryEditableText().setTextContents('99999999999')\n")], stderr=subprocess.DEVNULL)
+            alert = wait_for(lambda: next((w for w in app if w is not None and w.getRoleName() in ("alert", "dialog")
+                                           and find(w, "label", "Invalid number")), None))
+            if alert is None:
+                fail("a number too large shows no 'Invalid number'")
+            else:
+                press(find(alert, "push button", "OK"))
+                if not wait_for(lambda: not any(w is not None and w.getRoleName() in ("alert", "dialog") for w in app)):
+                    fail("OK does not close the message box")
+            typing.wait(timeout=30)
     finally:
         demo.terminate()
         _, errors = demo.communicate(timeout=30)
