@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace lp {
@@ -33,7 +35,13 @@ void TControl::ApplyGeometry()
         return;
     const QSize Size(std::max(0, FWidth), std::max(0, FHeight));
     if (!FHandle->isWindow()) {
-        FHandle->setGeometry(QRect(QPoint(FLeft, FTop), Size));
+        // Qt keeps a rectangle by its last pixel, Left + Width - 1: a control
+        // placed so far out that this passes the largest int is shown where
+        // it ends there (it is out of sight either way), while the control
+        // keeps the place it was given.
+        const int Left = int(std::min<int64_t>(FLeft, int64_t(std::numeric_limits<int>::max()) - Size.width() + 1));
+        const int Top = int(std::min<int64_t>(FTop, int64_t(std::numeric_limits<int>::max()) - Size.height() + 1));
+        FHandle->setGeometry(QRect(QPoint(Left, Top), Size));
         return;
     }
     // A window's Left and Top place its frame, as on the desktop; Qt's move
@@ -45,7 +53,7 @@ void TControl::ApplyGeometry()
 
 void TControl::WidgetGeometryChanged(const QRect& Geometry)
 {
-    if (Geometry == QRect(FLeft, FTop, FWidth, FHeight))
+    if (Geometry.x() == FLeft && Geometry.y() == FTop && Geometry.width() == FWidth && Geometry.height() == FHeight)
         return;
     const QScopedValueRollback<bool> Following(FFollowingWidget, true);
     SetBounds(Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height());
@@ -84,7 +92,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TControl::KeepAnchorPlace()
 {
-    FAnchorPlace = QRect(FLeft, FTop, FWidth, FHeight);
+    FAnchorPlace = TPlace{FLeft, FTop, FWidth, FHeight};
     FAnchorParentSize = FParent ? QSize(FParent->Width(), FParent->Height()) : QSize();
 }
 
@@ -101,10 +109,10 @@ void TControl::ParentResized()
     // Left and top anchors leave a control where it is.
     if (FAnchors == DefaultAnchors || FAlign != alNone || !FParent)
         return;
-    const QRect R = AnchoredBounds(FAnchors, FAnchorPlace, FAnchorParentSize,
-                                   QSize(FParent->Width(), FParent->Height()), QSize(FWidth, FHeight));
+    const TPlace R = AnchoredBounds(FAnchors, FAnchorPlace, FAnchorParentSize,
+                                    QSize(FParent->Width(), FParent->Height()), QSize(FWidth, FHeight));
     const QScopedValueRollback<bool> Anchoring(FAnchoring, true);
-    SetBounds(R.x(), R.y(), R.width(), R.height());
+    SetBounds(R.Left, R.Top, R.Width, R.Height);
 }
 
 void TControl::SetAlign(TAlign Value)

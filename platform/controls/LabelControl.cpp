@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "LabelControl.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace lp {
 
 uint32_t AlignmentFlag(TAlignment Alignment)
@@ -139,8 +143,12 @@ void TLabelControl::PaintCaption(const TTextDrawer& Draw)
     if (FLayout != tlTop) {
         TRect Calc = R;
         Draw(Calc, Flags | DT_CALCRECT);
-        const int Shift = Height() - Calc.Bottom;
-        OffsetRect(R, 0, FLayout == tlBottom ? Shift : Shift / 2);
+        // In 64 bits, as a control may be any int tall; the offset rectangle
+        // keeps its bottom at the largest int rather than wrapping.
+        const int64_t Shift = int64_t{Height()} - Calc.Bottom;
+        const int64_t Down = FLayout == tlBottom ? Shift : Shift / 2;
+        OffsetRect(R, 0, static_cast<int>(std::clamp<int64_t>(Down, std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max())));
     }
     Draw(R, Flags);
 }
