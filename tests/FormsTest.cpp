@@ -169,7 +169,14 @@ TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
         {"object TestForm: TTestForm\n  Caption = 'open\nend\n", "line 2: unterminated string"},
         {"object TestForm: TTestForm\nend\nend\n", "line 3: text after the last 'end'"},
         {"object Other: TForm\nend\n", "line 1: the form is a TTestForm, not a TForm"},
-        {"object TestForm: TTestForm\n  Caption = \n", "line 3: value expected"},
+        // A missing value is blamed on its own line, not on what follows.
+        {"object TestForm: TTestForm\n  Caption = \n", "line 2: value expected"},
+        {"object TestForm: TTestForm\n  Left = 8\n  Top =\n  Width = 30\n  Height = 20\nend\n",
+         "line 3: value expected"},
+        {"object TestForm: TTestForm\n  Top = // none\n  Width = 30\nend\n", "line 2: value expected"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Value =\r\n  end\nend\n",
+         "line 3: value expected"},
+        {"object TestForm: TTestForm\n  Caption =", "line 2: value expected"},
         // Lines end with CR, LF or CR LF, and each counts once.
         {"object TestForm: TTestForm\r  object A: TRecorder\r    Colour = 3\r  end\rend\r",
          "line 3: TRecorder has no property Colour"},
