@@ -8,6 +8,8 @@
 #include "Forms.h"
 #include "Label3D.h"
 #include "LabelPack.h"
+#include "PageControl.h"
+#include "StockControls.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,11 @@ namespace {
 
 class FormLayoutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterLabelPack(); }
+    static void SetUpTestSuite()
+    {
+        RegisterLabelPack();
+        RegisterStockControls();
+    }
     // The form text read into a new form, which the fixture frees.
     TForm& Read(const QString& Text)
     {
@@ -140,6 +146,111 @@ TEST_F(FormLayoutTest, ACaptionAtTheFootOfAVeryTallLabelIsDrawnThere)
         EXPECT_GT(R.Top, C.Height / 3) << "the caption moved down";
         EXPECT_GE(R.Bottom, R.Top) << "the bottom edge does not wrap round";
     }
+}
+
+// ------------------------------------------------------------- anchors
+
+const char* const PageForm = R"(object Form1: TForm
+  Left = 0
+  Top = 0
+  Width = 420
+  Height = 240
+  object PageControl1: TPageControl
+    Left = 0
+    Top = 0
+    Width = 400
+    Height = 200
+    ActivePage = TabSheet1
+    TabOrder = 0
+    object TabSheet1: TTabSheet
+      PageControl = PageControl1
+      Caption = 'Page'
+      object Corner: TLabel3D
+        Left = 250
+        Top = 140
+        Width = 60
+        Height = 16
+        Anchors = [akRight, akBottom]
+        AutoSize = False
+        Caption = 'Corner'
+      end
+      object Wide: TLabel3D
+        Left = 10
+        Top = 10
+        Width = 300
+        Height = 16
+        Anchors = [akLeft, akTop, akRight]
+        AutoSize = False
+        Caption = 'Wide'
+      end
+      object Free: TLabel3D
+        Left = 100
+        Top = 60
+        Width = 40
+        Height = 16
+        Anchors = []
+        AutoSize = False
+        Caption = 'Free'
+      end
+    end
+  end
+end
+)";
+
+TEST_F(FormLayoutTest, AnchoredControlsOnAPageReadAsStoredAndFollowLaterResizes)
+{
+    TForm& Form = Read(QString::fromLatin1(PageForm));
+    auto* Pages = Find<TPageControl>(Form, "PageControl1");
+    auto* Sheet = Find<TWinControl>(Form, "TabSheet1");
+    auto* Corner = Find<TLabel3D>(Form, "Corner");
+    auto* Wide = Find<TLabel3D>(Form, "Wide");
+    auto* Free = Find<TLabel3D>(Form, "Free");
+    ASSERT_TRUE(Pages && Sheet && Corner && Wide && Free);
+    ASSERT_GT(Sheet->Width(), 0);
+    EXPECT_EQ(Bounds(Corner), QRect(250, 140, 60, 16));
+    EXPECT_EQ(Bounds(Wide), QRect(10, 10, 300, 16));
+    EXPECT_EQ(Bounds(Free), QRect(100, 60, 40, 16));
+
+    // Stored and read again: the same text, and nothing moved.
+    const QString Stored = WriteComponents(Form);
+    TForm& Copy = Read(Stored);
+    EXPECT_EQ(WriteComponents(Copy).toStdString(), Stored.toStdString());
+    EXPECT_EQ(Bounds(Find<TLabel3D>(Copy, "Corner")), QRect(250, 140, 60, 16));
+
+    // From the first size on, the page's resizes are followed.
+    const int W = Sheet->Width(), H = Sheet->Height();
+    Pages->SetBounds(0, 0, 400 + 40, 200 + 20);
+    ASSERT_EQ(Sheet->Width(), W + 40);
+    ASSERT_EQ(Sheet->Height(), H + 20);
+    EXPECT_EQ(Bounds(Corner), QRect(290, 160, 60, 16));
+    EXPECT_EQ(Bounds(Wide), QRect(10, 10, 340, 16));
+    EXPECT_NE(Bounds(Free).topLeft(), QPoint(100, 60)) << "a control with no anchors follows too";
+}
+
+TEST_F(FormLayoutTest, AParentMadeInCodeGivesItsFirstSizeToTheAnchors)
+{
+    TWinControl Parent(nullptr);
+    auto* Corner = new TLabel3D(&Parent);
+    Corner->SetAutoSize(false);
+    Corner->SetParent(&Parent);
+    Corner->SetBounds(50, 40, 40, 20);
+    Corner->SetAnchors(AnchorBit(akRight) | AnchorBit(akBottom));
+    auto* Free = new TLabel3D(&Parent);
+    Free->SetAutoSize(false);
+    Free->SetParent(&Parent);
+    Free->SetBounds(50, 40, 40, 20);
+    Free->SetAnchors(0);
+
+    // Width first, height next, as a form text gives them.
+    Parent.SetWidth(200);
+    Parent.SetHeight(100);
+    EXPECT_EQ(Bounds(Corner), QRect(50, 40, 40, 20));
+    EXPECT_EQ(Bounds(Free), QRect(50, 40, 40, 20));
+    Parent.SetBounds(0, 0, 220, 130);
+    EXPECT_EQ(Bounds(Corner), QRect(70, 70, 40, 20));
+    Parent.SetBounds(0, 0, 400, 200);
+    // Centres at 70 of 200 and 50 of 100 go to 140 of 400 and 100 of 200.
+    EXPECT_EQ(Bounds(Free), QRect(120, 90, 40, 20));
 }
 
 }  // namespace

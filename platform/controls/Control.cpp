@@ -106,8 +106,22 @@ void TControl::SetAnchors(TAnchors Value)
 
 void TControl::ParentResized()
 {
+    // While the control is read its stored place holds: the parent may pass
+    // through sizes of its own reading (a tab sheet takes its page control's
+    // client area before that is laid out) that are not the design's.
+    if (FAlign != alNone || !FParent || IsLoading())
+        return;
+    // A parent without a size (a tab sheet while its form is read, a parent
+    // made in code and not yet sized) gives the anchors no distances to
+    // keep: the place as designed holds for the first size the parent gets,
+    // and later resizes are measured from that one.
+    if (FAnchorParentSize.width() <= 0 || FAnchorParentSize.height() <= 0) {
+        if (FParent->Width() > 0 && FParent->Height() > 0)
+            FAnchorParentSize = QSize(FParent->Width(), FParent->Height());
+        return;
+    }
     // Left and top anchors leave a control where it is.
-    if (FAnchors == DefaultAnchors || FAlign != alNone || !FParent)
+    if (FAnchors == DefaultAnchors)
         return;
     const TPlace R = AnchoredBounds(FAnchors, FAnchorPlace, FAnchorParentSize,
                                     QSize(FParent->Width(), FParent->Height()), QSize(FWidth, FHeight));
@@ -411,6 +425,12 @@ void TControl::DblClick()
         Events().OnDblClick(this);
 }
 
-void TControl::Loaded() { TComponent::Loaded(); }
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    // The place read is the designed one for the size the parent has now
+    // that reading is done (or for its first size, when it has none yet).
+    KeepAnchorPlace();
+}
 
 }  // namespace lp
