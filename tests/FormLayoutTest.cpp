@@ -6,7 +6,9 @@
 #include "FormReader.h"
 #include "FormWriter.h"
 #include "Forms.h"
+#include "GradientLabel.h"
 #include "Label3D.h"
+#include "LinkLabel.h"
 #include "LabelPack.h"
 #include "PageControl.h"
 #include "StockControls.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 using namespace lp;
@@ -145,6 +148,55 @@ TEST_F(FormLayoutTest, ACaptionAtTheFootOfAVeryTallLabelIsDrawnThere)
         const TRect& R = Label.Drawn.back();
         EXPECT_GT(R.Top, C.Height / 3) << "the caption moved down";
         EXPECT_GE(R.Bottom, R.Top) << "the bottom edge does not wrap round";
+    }
+}
+
+// ------------------------------------------------- auto-size within bounds
+
+// A right-justified auto-sized label keeps its right edge whatever the
+// constraints make of its caption's width, in every label that sizes itself.
+TEST_F(FormLayoutTest, ARightJustifiedAutoSizedLabelKeepsItsRightEdgeWithinConstraints)
+{
+    const QString Long = QStringLiteral("A caption of rather more than fifty pixels");
+    struct Case {
+        const char* Name;
+        int MinWidth, MaxWidth;
+        const char* Caption;
+        int ExpectedWidth;  // 0: the caption's own
+    };
+    const Case Cases[] = {
+        {"held to a maximum", 0, 50, "A caption of rather more than fifty pixels", 50},
+        {"held to a minimum", 120, 0, "ab", 120},
+        {"within both", 10, 400, "ab", 0},
+    };
+    const std::function<TLabelControl*(TComponent*)> Makers[] = {
+        [](TComponent* O) { return new TLabel3D(O); },
+        [](TComponent* O) { return new TGradientLabel(O); },
+        [](TComponent* O) { return new TLinkLabel(O); },
+    };
+    for (const auto& Make : Makers) {
+        for (const Case& C : Cases) {
+            TForm Form(nullptr);
+            Form.SetBounds(0, 0, 300, 200);
+            TLabelControl* L = Make(&Form);
+            SCOPED_TRACE(testing::Message() << L->ClassName().toStdString() << ": " << C.Name);
+            L->SetParent(&Form);
+            L->SetAlignment(taRightJustify);
+            L->Constraints().SetMinWidth(C.MinWidth);
+            L->Constraints().SetMaxWidth(C.MaxWidth);
+            L->SetBounds(150 - L->Width(), 10, L->Width(), 16);  // right edge at 150
+            ASSERT_EQ(L->Left() + L->Width(), 150);
+            L->SetCaption(QString::fromLatin1(C.Caption));
+            EXPECT_EQ(L->Left() + L->Width(), 150) << "left " << L->Left() << " width " << L->Width();
+            if (C.ExpectedWidth) {
+                EXPECT_EQ(L->Width(), C.ExpectedWidth);
+            }
+            // Stored and read again, it stays.
+            L->SetName(QStringLiteral("L"));
+            const QString Stored = WriteComponents(Form);
+            TForm& Copy = Read(Stored);
+            EXPECT_EQ(WriteComponents(Copy), Stored);
+        }
     }
 }
 

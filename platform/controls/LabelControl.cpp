@@ -184,10 +184,15 @@ void TLabelControl::AdjustBounds()
     }
     if (Painting)
         Canvas().Attach(Painting);
+    // The size the constraints let the caption have is the one whose edge
+    // is kept: measured from the caption's own width, a bounded label's
+    // right edge would move by what the bounds took off or added.
+    const QSize Size = Constraints().Bound(QSize(R.Right, R.Bottom));
     int X = Left();
     if (SizingAlignment() == taRightJustify)
-        X += Width() - R.Right;
-    SetBounds(X, Top(), R.Right, R.Bottom);
+        X = static_cast<int>(std::clamp<int64_t>(int64_t{X} + Width() - Size.width(), std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max()));
+    SetBounds(X, Top(), Size.width(), Size.height());
 }
 
 void TLabelControl::TextChanged()
