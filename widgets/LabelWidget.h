@@ -327,6 +327,8 @@ private:
 #define LP_SHOW_ACCEL_CHAR_PROPERTY                                                                              \
     LP_LABEL_PROPERTY(bool, showAccelChar, setShowAccelChar, Label(), lp::TLabelControl::ShowAccelChar,        \
                       lp::TLabelControl::SetShowAccelChar)
+// The component's Tag, for the labels that publish it.
+#define LP_TAG_PROPERTY LP_LABEL_PROPERTY(int, tag, setTag, Label(), lp::TComponent::Tag, lp::TComponent::SetTag)
 // The label's Hint is the widget's toolTip; whether the label shows it too.
 #define LP_HINT_PROPERTIES                                                                                       \
     LP_LABEL_PROPERTY(bool, showHint, setShowHint, Label(), lp::TControl::ShowHint, lp::TControl::SetShowHint)  \
@@ -359,6 +361,7 @@ private:
     LP_SHOW_ACCEL_CHAR_PROPERTY                                                                     \
     LP_BIDI_PROPERTIES                                                                              \
     LP_HINT_PROPERTIES                                                                              \
+    LP_TAG_PROPERTY                                                                                 \
     LP_LABEL_PROPERTY(ItemType, ItemName, ItemSetter, Label(), L::ItemGet, L::ItemSet)              \
     LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), L::ShowTitle, L::SetShowTitle)        \
     LP_LABEL_PROPERTY(QStringList, comments, setComments, Label().Comments(), lp::TStringList::Lines, \

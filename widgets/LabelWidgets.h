@@ -135,6 +135,7 @@ class LABELPACK_EXPORT TGradientLabelWidget : public TLabelWidgetOf<TGradientLab
 class LABELPACK_EXPORT TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
     LP_LABEL_WIDGET
     LP_ABOUT_PROPERTY(TLedLabel)
+    LP_TAG_PROPERTY
     LP_LABEL_PROPERTY(int, value, setValue, Label(), TLedLabel::Value, TLedLabel::SetValue)
     LP_LABEL_PROPERTY(QColor, digitColor, setDigitColor, Label(), TLedLabel::DigitColor, TLedLabel::SetDigitColor)
     LP_LABEL_PROPERTY(QColor, backGroundColor, setBackGroundColor, Label(), TLedLabel::BackGroundColor,

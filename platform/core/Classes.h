@@ -182,6 +182,12 @@ public:
     void SetName(const QString& Value);
     // The owner; nullptr when none.
     TComponent* Owner() const { return FOwner; }
+    //@{
+    // A number the program keeps with the component; the component itself
+    // makes nothing of it. 0 by default.
+    int Tag() const { return FTag; }
+    void SetTag(int Value) { FTag = Value; }
+    //@}
 
     // The number of owned components.
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
@@ -253,6 +259,7 @@ private:
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState = 0;
+    int FTag = 0;
 };
 
 // ------------------------------------------------------------- string list
