@@ -191,6 +191,19 @@ const TClassInfo& TClock::ClassInfo()
     return Info;
 }
 
+namespace {
+
+// The label does not publish ParentFont, but forms stored by earlier
+// versions hold "ParentFont = False": it is read still, and never written.
+TPropInfo ParentFontReadOnly()
+{
+    TPropInfo Info = ControlProps::ParentFont();
+    Info.Stored = [](const TObject&) { return false; };
+    return Info;
+}
+
+}  // namespace
+
 const TClassInfo& TDateTimeLabel::ClassInfo()
 {
     using P = Published<TDateTimeLabel>;
@@ -204,7 +217,7 @@ const TClassInfo& TDateTimeLabel::ClassInfo()
             LabelProps::Alignment(),
             LabelProps::Transparent(),
             ControlProps::Font(),
-            ControlProps::ParentFont(),
+            ParentFontReadOnly(),
             P::Object<TClock>("Clock", &TDateTimeLabel::Clock),
         },
         [](TComponent* Owner) -> TComponent* { return new TDateTimeLabel(Owner); },

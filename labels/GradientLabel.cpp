@@ -7,6 +7,7 @@
 #include "TypInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lp {
 
@@ -124,13 +125,21 @@ TPoint ShadowShift(const TShadowProps& Props)
     return {ShadowSigns[Index].X * Offset, ShadowSigns[Index].Y * Offset};
 }
 
+int ClampToInt(int64_t Value)
+{
+    return static_cast<int>(std::clamp<int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Where a caption Size long starts in Room: divisions truncate toward zero,
 // so a caption larger than the control starts before it and is clipped.
+// Worked in 64 bits: a control may be given any int size, and one far
+// taller (or wider) than its caption, or negative, leaves no room for the
+// difference in an int.
 int CaptionLeft(TAlignment Alignment, int Room, int Size)
 {
     switch (Alignment) {
-    case taRightJustify: return Room - Size;
-    case taCenter: return (Room - Size) / 2;
+    case taRightJustify: return ClampToInt(int64_t{Room} - Size);
+    case taCenter: return ClampToInt((int64_t{Room} - Size) / 2);
     default: return 0;
     }
 }
@@ -138,8 +147,8 @@ int CaptionLeft(TAlignment Alignment, int Room, int Size)
 int CaptionTop(TTextLayout Layout, int Room, int Size)
 {
     switch (Layout) {
-    case tlBottom: return Room - Size;
-    case tlCenter: return (Room - Size) / 2;
+    case tlBottom: return ClampToInt(int64_t{Room} - Size);
+    case tlCenter: return ClampToInt((int64_t{Room} - Size) / 2);
     default: return 0;
     }
 }

@@ -189,6 +189,8 @@ private:
 // title, and publish the platform label's properties: the item as property
 // ItemName of enumeration ItemType, read and written through L's ItemGet and
 // ItemSet; the titles, by item, as comments.
+// The component's Tag, for the labels that publish it.
+#define LP_TAG_PROPERTY LP_LABEL_PROPERTY(int, tag, setTag, Label(), lp::TComponent::Tag, lp::TComponent::SetTag)
 #define LP_INFO_PROPERTIES(Host, L, ItemType, ItemName, ItemSetter, ItemGet, ItemSet)                    \
     LP_ABOUT_PROPERTY(L)                                                                            \
     LP_COLOR_PROPERTY                                                                               \
@@ -197,6 +199,7 @@ private:
     LP_LAYOUT_PROPERTY(Host)                                                                        \
     LP_WORD_WRAP_PROPERTY                                                                           \
     LP_SHOW_ACCEL_CHAR_PROPERTY                                                                     \
+    LP_TAG_PROPERTY                                                                                 \
     LP_LABEL_PROPERTY(ItemType, ItemName, ItemSetter, Label(), L::ItemGet, L::ItemSet)              \
     LP_LABEL_PROPERTY(bool, showTitle, setShowTitle, Label(), L::ShowTitle, L::SetShowTitle)        \
     LP_LABEL_PROPERTY(QStringList, comments, setComments, Label().Comments(), lp::TStringList::Lines, \
@@ -261,6 +264,7 @@ private:
 
 #define LP_LED_LABEL_PROPERTIES(Host)                                                                               \
     LP_ABOUT_PROPERTY(TLedLabel)                                                                                    \
+    LP_TAG_PROPERTY                                                                                                 \
     LP_LABEL_PROPERTY(int, value, setValue, Label(), TLedLabel::Value, TLedLabel::SetValue)                         \
     LP_LABEL_PROPERTY(QColor, digitColor, setDigitColor, Label(), TLedLabel::DigitColor, TLedLabel::SetDigitColor)  \
     LP_LABEL_PROPERTY(QColor, backGroundColor, setBackGroundColor, Label(), TLedLabel::BackGroundColor,             \

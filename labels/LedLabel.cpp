@@ -169,6 +169,7 @@ const TClassInfo& TLedLabel::ClassInfo()
             P::Int<TColor>("BorderColor", &TLedLabel::BorderColor, &TLedLabel::SetBorderColor, std::nullopt,
                            &ColorIdents),
             P::Int<int32_t>("Value", &TLedLabel::Value, &TLedLabel::SetValue, std::nullopt),
+            ControlProps::Tag(),
         },
         [](TComponent* Owner) -> TComponent* { return new TLedLabel(Owner); },
     };

@@ -67,20 +67,38 @@ void TCustomLinkLabel::AccessiblePress()
 
 void TCustomLinkLabel::MouseEnter()
 {
-    FSavedCursor = Cursor();
-    SetCursor(FFocusCursor);
-    FSavedFontColor = Font().Color();
-    Font().SetColor(FFocusColor);
+    // Saving again would take the hover values for the ones to give back,
+    // and the label would keep them for good.
+    if (!FInside) {
+        FInside = true;
+        FSavedCursor = Cursor();
+        SetCursor(FFocusCursor);
+        FSavedFontColor = Font().Color();
+        Font().SetColor(FFocusColor);
+    }
     if (FOnMouseEnter)
         FOnMouseEnter(this);
 }
 
 void TCustomLinkLabel::MouseLeave()
 {
-    Font().SetColor(FSavedFontColor);
-    SetCursor(FSavedCursor);
+    if (FInside) {
+        FInside = false;
+        Font().SetColor(FSavedFontColor);
+        SetCursor(FSavedCursor);
+    }
     if (FOnMouseLeave)
         FOnMouseLeave(this);
+}
+
+void TCustomLinkLabel::SetParent(TWinControl* AParent)
+{
+    const bool Moved = AParent != Parent();
+    TSelfDrawnLabel::SetParent(AParent);
+    // Qt tells a leave only for a widget it finds under the pointer, and a
+    // dock drag floats the label from a place the pointer has left.
+    if (Moved && FInside)
+        MouseLeave();
 }
 
 const TEnumInfo ClickActionInfo{"TClickAction", {"acNone", "acDblClick", "acClick"}};

@@ -82,11 +82,18 @@ public:
     // With acDblClick, opens the command, then runs OnDblClick.
     void DblClick() override;
     // Whether enabled or not: a disabled link still lights up, though its
-    // engraved caption does not show the colour.
+    // engraved caption does not show the colour. An entry while the mouse is
+    // already over the label (the window system tells one for the window a
+    // floated label went to) keeps what the first one saved.
     void MouseEnter() override;
     // Puts back the colour and cursor of the moment the mouse came over the
-    // label, replacing any change made meanwhile.
+    // label, replacing any change made meanwhile; a leave with the mouse
+    // elsewhere puts nothing back.
     void MouseLeave() override;
+    // A label taken to another parent (floated out of its dock, or docked
+    // again) leaves the place the mouse was over: it gives its hover colour
+    // and cursor back, and takes them again when the mouse enters it there.
+    void SetParent(TWinControl* AParent) override;
 
     // Announced as a link, not as static text.
     QAccessible::Role AccessibleRole() const override { return QAccessible::Link; }
@@ -113,6 +120,8 @@ private:
     TCursor FFocusCursor = crHandPoint;
     TColor FSavedFontColor = clBlack;
     TCursor FSavedCursor = crDefault;
+    // Between a mouse entry and the next leave.
+    bool FInside = false;
     QString FCommand;
     TShow FShowCommand = sShowNormal;
     TClickAction FClickAction = acDblClick;

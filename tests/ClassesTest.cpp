@@ -548,6 +548,36 @@ TEST(ComponentTest, NamesAreCheckedWhenSet)
     EXPECT_EQ(Nested->Name(), QStringLiteral("Label1"));
 }
 
+// FindComponent answers from a name index kept in step with every change
+// of a name or an owner.
+TEST(ComponentTest, FindComponentFollowsRenamesMovesAndNamesTakenTwice)
+{
+    TComponent Form(nullptr);
+    TComponent Other(nullptr);
+    auto* A = new TComponent(&Form);
+    A->SetName(QStringLiteral("Label1"));
+    EXPECT_EQ(Form.FindComponent(QStringLiteral("LABEL1")), A);
+    A->SetName(QStringLiteral("Label2"));
+    EXPECT_EQ(Form.FindComponent(QStringLiteral("Label1")), nullptr);
+    EXPECT_EQ(Form.FindComponent(QStringLiteral("label2")), A);
+    Other.InsertComponent(A);
+    EXPECT_EQ(Form.FindComponent(QStringLiteral("Label2")), nullptr);
+    EXPECT_EQ(Other.FindComponent(QStringLiteral("Label2")), A);
+    Form.InsertComponent(A);
+
+    // A form read twice under one owner gives two components one name: the
+    // earlier is found, and once it goes, the later.
+    auto* B = new TComponent(&Form);
+    B->SetComponentState(csReading, true);
+    B->SetName(QStringLiteral("LABEL2"));
+    B->SetComponentState(csReading, false);
+    EXPECT_EQ(Form.FindComponent(QStringLiteral("Label2")), A);
+    delete A;
+    EXPECT_EQ(Form.FindComponent(QStringLiteral("Label2")), B);
+    B->SetName(QString());
+    EXPECT_EQ(Form.FindComponent(QStringLiteral("Label2")), nullptr);
+}
+
 TEST(ComponentTest, DestructionFreesOwnedComponentsLastCreatedFirst)
 {
     Log Events;
@@ -601,7 +631,10 @@ TEST(ComponentTest, SiblingHearsThatAReferencedSiblingWent)
             Target = new TProbe(Form, "C", Events);
             Holder = new TProbe(Form, "B", Events);
         }
-        Holder->Watch(Target, false);
+        // A holder of a reference asks for free notification even of a
+        // sibling: siblings are no longer all told of each removal, which
+        // made a form's bookkeeping grow with the square of its size.
+        Holder->Watch(Target, true);
 
         if (C.DeleteForm) {
             delete Form;
@@ -700,8 +733,10 @@ TEST(ComponentTest, NotificationsOfInsertAndRemoveReachOwnerAndSiblings)
     ASSERT_EQ(Form.Events.size(), 2u);
     EXPECT_EQ(Form.Events[1].Component, Child);
     EXPECT_EQ(Form.Events[1].Operation, TOperation::opInsert);
-    ASSERT_EQ(Sibling->Events.size(), 1u);
-    EXPECT_EQ(Sibling->Events[0].Component, Child);
+    // A sibling that asked for nothing hears nothing: telling every sibling
+    // of every insertion and removal made a form's bookkeeping grow with
+    // the square of its size.
+    EXPECT_TRUE(Sibling->Events.empty());
     EXPECT_TRUE(Child->Events.empty()) << "a component is not told about itself";
 
     Sibling->Events.clear();
@@ -709,8 +744,7 @@ TEST(ComponentTest, NotificationsOfInsertAndRemoveReachOwnerAndSiblings)
     delete Child;
     ASSERT_EQ(Form.Events.size(), 1u);
     EXPECT_EQ(Form.Events[0].Operation, TOperation::opRemove);
-    ASSERT_EQ(Sibling->Events.size(), 1u);
-    EXPECT_EQ(Sibling->Events[0].Operation, TOperation::opRemove);
+    EXPECT_TRUE(Sibling->Events.empty()) << "the same for a removal";
 }
 
 TEST(ComponentTest, InsertComponentMovesBetweenOwners)
@@ -766,10 +800,13 @@ TEST(ComponentTest, StateFlags)
     Form->SetComponentState(csReading, false);
     EXPECT_EQ(Form->ComponentState(), 0u);
 
-    // Siblings can tell a form teardown from a single removal.
+    // Siblings can tell a form teardown from a single removal. The watcher
+    // asks to hear of its sibling: siblings are no longer all told of each
+    // removal, which made a form's bookkeeping grow with the square of its
+    // size.
     auto* Watcher = new TWatcher(Form);
     Watcher->Seen = &SawDestroying;
-    new TComponent(Form);
+    Watcher->FreeNotification(new TComponent(Form));
     delete Form;
     EXPECT_TRUE(SawDestroying);
 }

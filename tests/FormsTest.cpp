@@ -4,8 +4,12 @@
 // writer whose output reads back to the same components.
 #include "FormWriter.h"
 #include "Forms.h"
+#include "DateTimeLabel.h"
 #include "Label3D.h"
+#include "LedLabel.h"
 #include "StdCtrls.h"
+#include "SysInfoLabel.h"
+#include "VersionLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +173,14 @@ TEST_F(FormsTest, ErrorsNameTheLineAndLeaveNothingBehind)
         {"object TestForm: TTestForm\n  Caption = 'open\nend\n", "line 2: unterminated string"},
         {"object TestForm: TTestForm\nend\nend\n", "line 3: text after the last 'end'"},
         {"object Other: TForm\nend\n", "line 1: the form is a TTestForm, not a TForm"},
-        {"object TestForm: TTestForm\n  Caption = \n", "line 3: value expected"},
+        // A missing value is blamed on its own line, not on what follows.
+        {"object TestForm: TTestForm\n  Caption = \n", "line 2: value expected"},
+        {"object TestForm: TTestForm\n  Left = 8\n  Top =\n  Width = 30\n  Height = 20\nend\n",
+         "line 3: value expected"},
+        {"object TestForm: TTestForm\n  Top = // none\n  Width = 30\nend\n", "line 2: value expected"},
+        {"object TestForm: TTestForm\n  object A: TRecorder\n    Value =\r\n  end\nend\n",
+         "line 3: value expected"},
+        {"object TestForm: TTestForm\n  Caption =", "line 2: value expected"},
         // Lines end with CR, LF or CR LF, and each counts once.
         {"object TestForm: TTestForm\r  object A: TRecorder\r    Colour = 3\r  end\rend\r",
          "line 3: TRecorder has no property Colour"},
@@ -393,4 +404,95 @@ TEST_F(FormsTest, AReferenceTheTextCannotNameIsAWriteError)
     Unnamed->SetName(QStringLiteral("Edit1"));
     Label->SetFocusControl(Unnamed);
     EXPECT_TRUE(WriteComponents(*Form).contains(QStringLiteral("FocusControl = Edit1")));
+}
+
+// ---------------------------------------------------------- published lists
+
+namespace {
+
+// The lines of the block of object Name in a stored form, trimmed.
+QStringList BlockOf(const QString& Stored, const QString& Name)
+{
+    QStringList Lines;
+    bool Inside = false;
+    for (const QString& Line : Stored.split(QLatin1Char('\n'))) {
+        const QString Trimmed = Line.trimmed();
+        if (Trimmed.startsWith(QStringLiteral("object ") + Name + QLatin1Char(':')))
+            Inside = true;
+        else if (Inside && Trimmed == QLatin1String("end"))
+            return Lines;
+        else if (Inside)
+            Lines << Trimmed;
+    }
+    return Lines;
+}
+
+}  // namespace
+
+TEST(PublishedLists, TagIsReadAndStoredOnlyWhenNotZeroByTheLabelsThatPublishIt)
+{
+    for (const char* Class : {"TLedLabel", "TVersionLabel", "TSysInfoLabel"}) {
+        SCOPED_TRACE(Class);
+        const QString Text = QStringLiteral(R"(object Form1: TForm
+  object Tagged: %1
+    Left = 8
+    Top = 8
+    Tag = -42
+  end
+  object Untagged: %1
+    Left = 8
+    Top = 40
+  end
+end
+)").arg(QLatin1String(Class));
+        TComponent Owner(nullptr);
+        TForm Form(&Owner);
+        ReadComponents(Form, Text);
+        const TComponent* Tagged = Form.FindComponent(QStringLiteral("Tagged"));
+        const TComponent* Untagged = Form.FindComponent(QStringLiteral("Untagged"));
+        ASSERT_TRUE(Tagged && Untagged);
+        EXPECT_EQ(Tagged->Tag(), -42);
+        EXPECT_EQ(Untagged->Tag(), 0);
+
+        const QString Stored = WriteComponents(Form);
+        EXPECT_TRUE(BlockOf(Stored, QStringLiteral("Tagged")).contains(QStringLiteral("Tag = -42")))
+            << Stored.toStdString();
+        EXPECT_FALSE(BlockOf(Stored, QStringLiteral("Untagged")).join(QLatin1Char('\n')).contains(QStringLiteral("Tag")))
+            << Stored.toStdString();
+        TForm Copy(&Owner);
+        ReadComponents(Copy, Stored);
+        EXPECT_EQ(Copy.FindComponent(QStringLiteral("Tagged"))->Tag(), -42);
+        EXPECT_EQ(WriteComponents(Copy), Stored);
+    }
+}
+
+// Earlier versions stored the date-time label's ParentFont, which it does
+// not publish: such forms still read, and are stored without it.
+TEST(PublishedLists, ADateTimeLabelStoredWithParentFontReadsAndIsStoredWithout)
+{
+    const QString Old = QStringLiteral(R"(object Form1: TForm
+  object Clock1: TDateTimeLabel
+    Left = 8
+    Top = 8
+    Active = False
+    Font.Style = [fsBold]
+    ParentFont = False
+  end
+end
+)");
+    TComponent Owner(nullptr);
+    TForm Form(&Owner);
+    ReadComponents(Form, Old);
+    auto* Label = dynamic_cast<TDateTimeLabel*>(Form.FindComponent(QStringLiteral("Clock1")));
+    ASSERT_NE(Label, nullptr);
+    EXPECT_FALSE(Label->ParentFont());
+    EXPECT_EQ(Label->Font().Style(), TFontStyles(fsBold));
+
+    const QString Stored = WriteComponents(Form);
+    const QStringList Block = BlockOf(Stored, QStringLiteral("Clock1"));
+    EXPECT_FALSE(Block.join(QLatin1Char('\n')).contains(QStringLiteral("ParentFont"))) << Stored.toStdString();
+    EXPECT_TRUE(Block.contains(QStringLiteral("Font.Style = [fsBold]"))) << Stored.toStdString();
+    TForm Copy(&Owner);
+    ReadComponents(Copy, Stored);
+    EXPECT_EQ(WriteComponents(Copy), Stored);
 }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -505,6 +506,88 @@ void QuietAboutRaise(QtMsgType Type, const QMessageLogContext& Context, const QS
 }
 
 }  // namespace
+
+namespace {
+
+const char* const TabOrderForm = R"(object TabForm: TForm
+  ClientWidth = 300
+  ClientHeight = 200
+  object Edit1: TEdit
+    Left = 8
+    Top = 8
+    TabOrder = 0
+  end
+  object Edit2: TEdit
+    Left = 8
+    Top = 40
+    TabOrder = 2
+  end
+  object Edit3: TEdit
+    Left = 8
+    Top = 72
+    TabOrder = 3
+  end
+end
+)";
+
+class TTabOrderForm : public TForm {
+public:
+    explicit TTabOrderForm(TComponent* AOwner) : TForm(AOwner) { LoadForm(QString::fromLatin1(TabOrderForm)); }
+};
+
+// The names of the form's edit boxes in the order Qt's Tab chain visits them,
+// from the first one.
+std::vector<std::string> TabChain(const TForm& Form)
+{
+    std::vector<std::string> Names;
+    const QWidget* First = dynamic_cast<TEdit*>(Form.FindComponent(QStringLiteral("Edit1")))->Handle();
+    const QWidget* W = First;
+    do {
+        for (int I = 0; I < Form.ComponentCount(); ++I)
+            if (auto* E = dynamic_cast<TEdit*>(Form.Components(I)); E && E->Handle() == W)
+                Names.push_back(E->Name().toStdString());
+        W = W->nextInFocusChain();
+    } while (W && W != First);
+    return Names;
+}
+
+}  // namespace
+
+TEST_F(SmallForm, ATabOrderSetWhileTheProgramRunsTakesEffect)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(TForm&)> Change;
+        std::vector<std::string> Chain;
+    };
+    const TCase Cases[] = {
+        {"a control made now with TabOrder 1 stands between 0 and 2",
+         [](TForm& Form) {
+             auto* Made = new TEdit(&Form);
+             Made->SetName(QStringLiteral("Made"));
+             Made->SetParent(&Form);
+             Made->SetTabOrder(1);
+         },
+         {"Edit1", "Made", "Edit2", "Edit3"}},
+        {"a TabOrder given before the parent counts when the parent comes",
+         [](TForm& Form) {
+             auto* Made = new TEdit(&Form);
+             Made->SetName(QStringLiteral("Made"));
+             Made->SetTabOrder(1);
+             Made->SetParent(&Form);
+         },
+         {"Edit1", "Made", "Edit2", "Edit3"}},
+        {"a stored control given a later place moves there",
+         [](TForm& Form) { dynamic_cast<TEdit*>(Form.FindComponent(QStringLiteral("Edit2")))->SetTabOrder(4); },
+         {"Edit1", "Edit3", "Edit2"}},
+    };
+    for (const TCase& Case : Cases) {
+        TComponent Owner(nullptr);
+        auto* Form = new TTabOrderForm(&Owner);
+        Case.Change(*Form);
+        EXPECT_EQ(TabChain(*Form), Case.Chain) << Case.What;
+    }
+}
 
 TEST_F(SmallForm, TheFrameStandsAtTheDesignedPlaceAndAWindowOffTheScreenIsMovedOntoIt)
 {

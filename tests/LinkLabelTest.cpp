@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -462,6 +463,56 @@ TEST_F(LinkLabelTest, HoverTakesFocusColourAndCursorAndGivesThemBack)
         "leave, colour " + std::to_string(clNavy),
     };
     EXPECT_EQ(Seen, Expected);
+}
+
+// A label that floats out of its dock (a dock drag takes it to a window of
+// its own) gives back its hover colour and cursor as a plain drag does.
+TEST_F(LinkLabelTest, AFloatedLabelGivesItsHoverColourAndCursorBack)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(TLinkLabel&, TWinControl& Floating)> Crossings;
+    };
+    const TCase Cases[] = {
+        {"the floating window's entry comes before the dock's leave",
+         [](TLinkLabel& L, TWinControl& Floating) {
+             L.MouseEnter();
+             L.SetParent(&Floating);
+             L.MouseEnter();
+             L.MouseLeave();
+         }},
+        {"the window system tells the floating window's entry twice",
+         [](TLinkLabel& L, TWinControl& Floating) {
+             L.SetParent(&Floating);
+             L.MouseEnter();
+             L.MouseEnter();
+             L.MouseLeave();
+         }},
+        {"floated with the mouse over it, never entered there",
+         [](TLinkLabel& L, TWinControl& Floating) {
+             L.MouseEnter();
+             L.SetParent(&Floating);
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        TComponent Owner(nullptr);
+        auto* Dock = new TWinControl(&Owner);
+        auto* Floating = new TWinControl(&Owner);
+        auto* L = new TLinkLabel(&Owner);
+        L->Font().SetColor(clNavy);
+        L->SetParent(Dock);
+        Case.Crossings(*L, *Floating);
+        EXPECT_EQ(L->Font().Color(), clNavy);
+        EXPECT_EQ(L->Cursor(), crDefault);
+        EXPECT_EQ(L->Handle()->cursor().shape(), Qt::ArrowCursor);
+        // The next crossing lights it up and puts it out again.
+        L->MouseEnter();
+        EXPECT_EQ(L->Font().Color(), clMaroon);
+        L->MouseLeave();
+        EXPECT_EQ(L->Font().Color(), clNavy);
+        EXPECT_EQ(L->Cursor(), crDefault);
+    }
 }
 
 TEST_F(LinkLabelTest, ChangesWhileInsideShowOrVanishAtTheNextCrossing)

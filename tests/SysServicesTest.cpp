@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace lp;
 using namespace lp::LinuxInfo;
 
@@ -391,6 +393,33 @@ TEST(SysServicesFiles, ReadsWholeTextsOrStopsAfterTheReadHoldingTheStop)
         EXPECT_EQ(*Read, QString::fromLatin1(Text.left(C.Expected)));
     }
     EXPECT_FALSE(ReadTextFile(Dir.filePath(QStringLiteral("missing"))).has_value());
+}
+
+// A file put over one the reader serves cannot hold it up or take the memory:
+// what is not a regular file is not read, and a long one is read up to the
+// bound.
+TEST(SysServicesFiles, RefusesWhatIsNoRegularFileAndBoundsWhatItReads)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Fifo = Dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Fifo).constData(), 0600), 0);
+    const QString Zero = Dir.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Zero));
+    for (const QString& Path : {Fifo, Zero, QStringLiteral("/dev/zero"), Dir.path()}) {
+        SCOPED_TRACE(Path.toStdString());
+        EXPECT_FALSE(ReadTextFile(Path).has_value());
+        EXPECT_FALSE(ReadTextFile(Path, "\n\n").has_value());
+    }
+
+    const QString Long = Dir.filePath(QStringLiteral("long"));
+    QFile File(Long);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(QByteArray(MaxTextFileSize + 5000, 'x'));
+    File.close();
+    const std::optional<QString> Read = ReadTextFile(Long);
+    ASSERT_TRUE(Read.has_value());
+    EXPECT_EQ(Read->size(), MaxTextFileSize);
 }
 
 // ---------------------------------------------------- this machine, for real

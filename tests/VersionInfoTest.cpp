@@ -361,6 +361,65 @@ TEST(VersionQueryTest, DamageStaysWithTheNodeItIsIn)
               QStringLiteral("This is a comments"));
 }
 
+// One entry of the string table with a damaged length costs that entry only:
+// every later one is found again at the next 32-bit boundary holding a sound
+// node, whether the step over the damaged one falls short, lands inside the
+// next entry or has no length to step by.
+TEST(VersionQueryTest, ADamagedEntryLengthLosesOnlyThatEntry)
+{
+    const char16_t* const Names[] = {u"CompanyName",      u"FileDescription", u"FileVersion", u"InternalName",
+                                     u"LegalCopyright",   u"LegalTrademarks", u"OriginalFilename",
+                                     u"ProductName",      u"ProductVersion",  u"Comments",    u"PrivateBuild",
+                                     u"SpecialBuild"};
+    TVersionBlockSource Source = SampleSource();
+    Source.StringTables[0].Strings.clear();
+    for (const char16_t* Name : Names)
+        Source.StringTables[0].Strings.push_back({Name, std::u16string(u"Value of ") + Name});
+    const std::vector<uint8_t> Whole = WriteVersionBlock(Source);
+    const size_t Table = 128;
+    ASSERT_EQ(KeyAt(Whole, Table), u"041904E3");
+
+    // Where each entry starts: after the table's header and key, each after
+    // the one before, at 32-bit boundaries.
+    std::vector<size_t> Starts;
+    for (size_t At = Table + 6 + 2 * 9; Starts.size() < std::size(Names); At = (At + At16(Whole, At) + 3) & ~size_t(3)) {
+        Starts.push_back(At);
+        ASSERT_EQ(KeyAt(Whole, At), Names[Starts.size() - 1]);
+    }
+    const auto Path = [](const char16_t* Name) {
+        return QStringLiteral("\\StringFileInfo\\041904E3\\") + QString::fromUtf16(Name);
+    };
+    for (size_t Damaged = 0; Damaged < std::size(Names); ++Damaged) {
+        const uint16_t Length = At16(Whole, Starts[Damaged]);
+        const uint16_t Values[] = {0,
+                                   1,
+                                   5,
+                                   6,
+                                   uint16_t(Length - 2),
+                                   uint16_t(Length - 1),
+                                   uint16_t(Length + 1),
+                                   uint16_t(Length + 2),
+                                   0xFFFF};
+        for (const uint16_t V : Values) {
+            SCOPED_TRACE(testing::Message() << "entry " << Damaged << " length " << V);
+            std::vector<uint8_t> B = Whole;
+            Put16(B, Starts[Damaged], V);
+            const uint32_t Size = uint32_t(B.size());
+            for (size_t I = 0; I < std::size(Names); ++I) {
+                if (I == Damaged)
+                    continue;
+                EXPECT_EQ(VerQueryString(B.data(), Size, Path(Names[I])),
+                          QStringLiteral("Value of ") + QString::fromUtf16(Names[I]))
+                    << "entry " << I;
+            }
+            const void* Value = nullptr;
+            uint32_t Got = 0;
+            EXPECT_TRUE(VerQueryValue(B.data(), Size, QStringLiteral("\\VarFileInfo\\Translation"), Value, Got));
+            EXPECT_EQ(QueriesOutside(B), 0);
+        }
+    }
+}
+
 TEST(VersionQueryTest, AShortFixedPartIsNoFixedPart)
 {
     std::vector<uint8_t> B = WriteVersionBlock(SampleSource());

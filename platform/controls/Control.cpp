@@ -10,6 +10,8 @@
 #include <QScopedValueRollback>
 #include <QTextDocument>
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace lp {
@@ -34,7 +36,13 @@ void TControl::ApplyGeometry()
         return;
     const QSize Size(std::max(0, FWidth), std::max(0, FHeight));
     if (!FHandle->isWindow()) {
-        FHandle->setGeometry(QRect(QPoint(FLeft, FTop), Size));
+        // Qt keeps a rectangle by its last pixel, Left + Width - 1: a control
+        // placed so far out that this passes the largest int is shown where
+        // it ends there (it is out of sight either way), while the control
+        // keeps the place it was given.
+        const int Left = int(std::min<int64_t>(FLeft, int64_t(std::numeric_limits<int>::max()) - Size.width() + 1));
+        const int Top = int(std::min<int64_t>(FTop, int64_t(std::numeric_limits<int>::max()) - Size.height() + 1));
+        FHandle->setGeometry(QRect(QPoint(Left, Top), Size));
         return;
     }
     // A window's Left and Top place its frame, as on the desktop; Qt's move
@@ -46,7 +54,7 @@ void TControl::ApplyGeometry()
 
 void TControl::WidgetGeometryChanged(const QRect& Geometry)
 {
-    if (Geometry == QRect(FLeft, FTop, FWidth, FHeight))
+    if (Geometry.x() == FLeft && Geometry.y() == FTop && Geometry.width() == FWidth && Geometry.height() == FHeight)
         return;
     const QScopedValueRollback<bool> Following(FFollowingWidget, true);
     SetBounds(Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height());
@@ -85,7 +93,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TControl::KeepAnchorPlace()
 {
-    FAnchorPlace = QRect(FLeft, FTop, FWidth, FHeight);
+    FAnchorPlace = TPlace{FLeft, FTop, FWidth, FHeight};
     FAnchorParentSize = FParent ? QSize(FParent->Width(), FParent->Height()) : QSize();
 }
 
@@ -99,13 +107,27 @@ void TControl::SetAnchors(TAnchors Value)
 
 void TControl::ParentResized()
 {
-    // Left and top anchors leave a control where it is.
-    if (FAnchors == DefaultAnchors || FAlign != alNone || !FParent)
+    // While the control is read its stored place holds: the parent may pass
+    // through sizes of its own reading (a tab sheet takes its page control's
+    // client area before that is laid out) that are not the design's.
+    if (FAlign != alNone || !FParent || IsLoading())
         return;
-    const QRect R = AnchoredBounds(FAnchors, FAnchorPlace, FAnchorParentSize,
-                                   QSize(FParent->Width(), FParent->Height()), QSize(FWidth, FHeight));
+    // A parent without a size (a tab sheet while its form is read, a parent
+    // made in code and not yet sized) gives the anchors no distances to
+    // keep: the place as designed holds for the first size the parent gets,
+    // and later resizes are measured from that one.
+    if (FAnchorParentSize.width() <= 0 || FAnchorParentSize.height() <= 0) {
+        if (FParent->Width() > 0 && FParent->Height() > 0)
+            FAnchorParentSize = QSize(FParent->Width(), FParent->Height());
+        return;
+    }
+    // Left and top anchors leave a control where it is.
+    if (FAnchors == DefaultAnchors)
+        return;
+    const TPlace R = AnchoredBounds(FAnchors, FAnchorPlace, FAnchorParentSize,
+                                    QSize(FParent->Width(), FParent->Height()), QSize(FWidth, FHeight));
     const QScopedValueRollback<bool> Anchoring(FAnchoring, true);
-    SetBounds(R.x(), R.y(), R.width(), R.height());
+    SetBounds(R.Left, R.Top, R.Width, R.Height);
 }
 
 void TControl::SetAlign(TAlign Value)
@@ -444,6 +466,12 @@ void TControl::DblClick()
         Events().OnDblClick(this);
 }
 
-void TControl::Loaded() { TComponent::Loaded(); }
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    // The place read is the designed one for the size the parent has now
+    // that reading is done (or for its first size, when it has none yet).
+    KeepAnchorPlace();
+}
 
 }  // namespace lp

@@ -57,7 +57,7 @@ public:
     // follows, and for an aligned control the parent aligns its children again.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     // The bounds in the parent's client coordinates.
-    TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
+    TRect BoundsRect() const { return Rect(FLeft, FTop, AddClamped(FLeft, FWidth), AddClamped(FTop, FHeight)); }
     // The bounds in the control's own coordinates: always at 0, 0.
     TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
 
@@ -438,7 +438,7 @@ private:
     TAlign FAlign = alNone;
     TAnchors FAnchors = DefaultAnchors;
     TSizeConstraints FConstraints{[this] { SetBounds(FLeft, FTop, FWidth, FHeight); }};
-    QRect FAnchorPlace;
+    TPlace FAnchorPlace;
     QSize FAnchorParentSize;
     bool FAnchoring = false;
     TWinControl* FParent = nullptr;

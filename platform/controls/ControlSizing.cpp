@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace lp {
 
@@ -18,30 +20,45 @@ struct TSpan {
     int Length;
 };
 
-// One axis: Near and Far are the anchors at the start and the end.
+int ToInt(int64_t Value)
+{
+    return static_cast<int>(std::clamp<int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// One axis: Near and Far are the anchors at the start and the end. Worked in
+// 64 bits: every term is an int, so no sum of three of them overflows.
 TSpan AnchorAxis(bool Near, bool Far, TSpan Placed, int Original, int Now, int Length)
 {
-    const int Grown = Now - Original;
+    const int64_t Grown = int64_t(Now) - Original;
     if (Near && Far)
-        return {Placed.Start, std::max(0, Placed.Length + Grown)};
+        return {Placed.Start, ToInt(std::max<int64_t>(0, Placed.Length + Grown))};
     if (Far)
-        return {Placed.Start + Placed.Length - Length + Grown, Length};
+        return {ToInt(int64_t(Placed.Start) + Placed.Length - Length + Grown), Length};
     if (Near || Original <= 0)
         return {Placed.Start, Length};
     // The centre stays at its share of the parent.
     const double Centre = (Placed.Start + Placed.Length / 2.0) * Now / Original;
-    return {static_cast<int>(std::lround(Centre - Length / 2.0)), Length};
+    const double Start = std::clamp<double>(std::round(Centre - Length / 2.0), std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max());
+    return {static_cast<int>(Start), Length};
 }
 
 }  // namespace
 
-QRect AnchoredBounds(TAnchors Anchors, const QRect& Placed, QSize Original, QSize Now, QSize Size)
+TPlace AnchoredBounds(TAnchors Anchors, const TPlace& Placed, QSize Original, QSize Now, QSize Size)
 {
     const TSpan X = AnchorAxis(Anchors & AnchorBit(akLeft), Anchors & AnchorBit(akRight),
-                               {Placed.x(), Placed.width()}, Original.width(), Now.width(), Size.width());
+                               {Placed.Left, Placed.Width}, Original.width(), Now.width(), Size.width());
     const TSpan Y = AnchorAxis(Anchors & AnchorBit(akTop), Anchors & AnchorBit(akBottom),
-                               {Placed.y(), Placed.height()}, Original.height(), Now.height(), Size.height());
+                               {Placed.Top, Placed.Height}, Original.height(), Now.height(), Size.height());
     return {X.Start, Y.Start, X.Length, Y.Length};
+}
+
+QRect AnchoredBounds(TAnchors Anchors, const QRect& Placed, QSize Original, QSize Now, QSize Size)
+{
+    const TPlace R = AnchoredBounds(Anchors, TPlace{Placed.x(), Placed.y(), Placed.width(), Placed.height()},
+                                    Original, Now, Size);
+    return {R.Left, R.Top, R.Width, R.Height};
 }
 
 QSize TSizeConstraints::Bound(QSize Size) const

@@ -30,11 +30,23 @@ constexpr TAnchors DefaultAnchors = AnchorBit(akLeft) | AnchorBit(akTop);
 // The names of TAnchorKind's values, for the form files.
 extern LABELPACK_EXPORT const TEnumInfo AnchorKindInfo;
 
+// A control's place as it keeps it: left, top, width and height, with no
+// right or bottom edge to compute, so any int position is one.
+struct TPlace {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
 // Where a control stands when its parent's client area goes from Original to
 // Now, given where it stood in Original: an anchored edge keeps its distance
 // to the parent's edge, both anchors of an axis stretch the control, none
 // keeps its centre at the same proportion of the parent. The size along an
 // axis anchored on one side (or none) is the control's current one, Size.
+// A position beyond the range of int stays at its end.
+TPlace AnchoredBounds(TAnchors Anchors, const TPlace& Placed, QSize Original, QSize Now, QSize Size);
+// The same for a place given as a Qt rectangle.
 QRect AnchoredBounds(TAnchors Anchors, const QRect& Placed, QSize Original, QSize Now, QSize Size);
 
 // The smallest and largest size a control may take; 0 is no bound. A

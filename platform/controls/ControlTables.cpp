@@ -186,6 +186,7 @@ TPropInfo ParentColor(std::optional<bool> Default)
     return P::Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, Default);
 }
 TPropInfo ParentFont() { return P::Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true); }
+TPropInfo Tag() { return Published<TComponent>::Int<int>("Tag", &TComponent::Tag, &TComponent::SetTag, 0); }
 TPropInfo Visible() { return P::Bool("Visible", &TControl::Visible, &TControl::SetVisible, true); }
 TPropInfo BiDiMode()
 {

@@ -31,6 +31,8 @@ TPropInfo Font();
 TPropInfo ParentColor(std::optional<bool> Default = true);
 // ParentFont, default true.
 TPropInfo ParentFont();
+// The component's Tag, stored only when not 0.
+TPropInfo Tag();
 // Visible, default true.
 TPropInfo Visible();
 // BiDiMode, default bdLeftToRight.

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace lp {
 
@@ -149,8 +151,12 @@ void TLabelControl::PaintCaption(const TTextDrawer& Draw)
     if (FLayout != tlTop) {
         TRect Calc = R;
         Draw(Calc, Flags | DT_CALCRECT);
-        const int Shift = Height() - Calc.Bottom;
-        OffsetRect(R, 0, FLayout == tlBottom ? Shift : Shift / 2);
+        // In 64 bits, as a control may be any int tall; the offset rectangle
+        // keeps its bottom at the largest int rather than wrapping.
+        const int64_t Shift = int64_t{Height()} - Calc.Bottom;
+        const int64_t Down = FLayout == tlBottom ? Shift : Shift / 2;
+        OffsetRect(R, 0, static_cast<int>(std::clamp<int64_t>(Down, std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max())));
     }
     Draw(R, Flags);
 }
@@ -191,10 +197,14 @@ void TLabelControl::AdjustBounds()
 {
     if (IsReading() || !FAutoSize)
         return;
-    const QSize Size = CaptionSize(Width());
+    // The size the constraints let the caption have is the one whose edge
+    // is kept: measured from the caption's own width, a bounded label's
+    // right edge would move by what the bounds took off or added.
+    const QSize Size = Constraints().Bound(CaptionSize(Width()));
     int X = Left();
     if (SizingAlignment() == taRightJustify)
-        X += Width() - Size.width();
+        X = static_cast<int>(std::clamp<int64_t>(int64_t{X} + Width() - Size.width(), std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max()));
     SetBounds(X, Top(), Size.width(), Size.height());
 }
 

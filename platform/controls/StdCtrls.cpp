@@ -48,6 +48,7 @@ std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own)
                               ControlProps::OnMouseUp(),
                               ControlProps::OnStartDock(),
                               ControlProps::OnStartDrag(),
+                              ControlProps::Tag(),
                           });
     return Own;
 }

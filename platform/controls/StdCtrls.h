@@ -42,7 +42,7 @@ public:
 
 namespace LabelProps {
 // Own, followed by the platform label's published properties, unchanged, as
-// the labels that derive their caption publish them.
+// the labels that derive their caption publish them, and the component's Tag.
 std::vector<TPropInfo> WithPlatformLabelProps(std::vector<TPropInfo> Own);
 }  // namespace LabelProps
 

@@ -251,8 +251,62 @@ void TWinControl::SetParent(TWinControl* AParent)
 {
     const bool Moved = AParent != Parent();
     TControl::SetParent(AParent);
-    if (Moved)
-        StyleChanged();
+    if (!Moved)
+        return;
+    StyleChanged();
+    // Qt puts a widget that joins a window last in its chain; one given its
+    // place beforehand takes that place.
+    if (FTabOrder >= 0)
+        TabOrderChanged();
+}
+
+void TWinControl::SetTabOrder(int Value)
+{
+    if (Value == FTabOrder)
+        return;
+    FTabOrder = Value;
+    TabOrderChanged();
+}
+
+void TWinControl::TabOrderChanged()
+{
+    if (IsLoading())
+        return;
+    TWinControl* Top = this;
+    while (Top->Parent())
+        Top = Top->Parent();
+    if (Top->IsLoading())
+        return;
+    Top->ChainTabOrder();
+}
+
+namespace {
+
+void CollectFocusWidgets(const TWinControl& Parent, std::vector<QWidget*>& Chain)
+{
+    std::vector<TWinControl*> Children;
+    for (int I = 0; I < Parent.ControlCount(); ++I)
+        if (auto* W = dynamic_cast<TWinControl*>(Parent.Controls(I)))
+            Children.push_back(W);
+    std::stable_sort(Children.begin(), Children.end(),
+                     [](const TWinControl* A, const TWinControl* B) { return A->TabOrder() < B->TabOrder(); });
+    for (const TWinControl* Child : Children) {
+        Child->AppendFocusWidgets(Chain);
+        CollectFocusWidgets(*Child, Chain);
+    }
+}
+
+}  // namespace
+
+void TWinControl::ChainTabOrder()
+{
+    std::vector<QWidget*> Chain;
+    CollectFocusWidgets(*this, Chain);
+    // Each call moves the second widget right after the first, so going
+    // down the list leaves the whole chain in order; Qt's Tab skips what is
+    // hidden, disabled or on a page not shown, and Shift+Tab walks it back.
+    for (size_t I = 1; I < Chain.size(); ++I)
+        QWidget::setTabOrder(Chain[I - 1], Chain[I]);
 }
 
 // A control that follows its parent's font or colour inherits it through Qt,

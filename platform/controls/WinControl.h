@@ -44,9 +44,10 @@ public:
     bool Focused() const;
     //@{
     // The place in the Tab order among the siblings, lowest first; equal values
-    // keep the order of insertion. The default is -1.
+    // keep the order of insertion. The default is -1. A change made while the
+    // program runs chains the window's focus again at once.
     int TabOrder() const { return FTabOrder; }
-    void SetTabOrder(int Value) { FTabOrder = Value; }
+    void SetTabOrder(int Value);
     //@}
     //@{
     // Whether Tab stops at the control.
@@ -68,6 +69,9 @@ public:
     // all. The form chains these, parent before children, children in
     // TabOrder.
     virtual void AppendFocusWidgets(std::vector<QWidget*>& Chain) const;
+    // Chains the focus of everything in this control: each child's focus
+    // widgets, then its own children's, children in TabOrder, depth first.
+    void ChainTabOrder();
     // The control whose caption label names this one to assistive
     // technology: itself for a control that shows no caption of its own (an
     // edit box, a colour grid), none for one that does.
@@ -106,6 +110,9 @@ private:
     void RemoveControl(TControl* Control);
     // The font or colour changed: the widget follows, now or once it is due.
     void StyleChanged();
+    // The place in the Tab order changed: the whole window is chained again,
+    // unless it is being read, whose chain is made once it is complete.
+    void TabOrderChanged();
     bool HoldsStyleBack() const;
     void ApplyPendingStyle();
     void ApplyStyle();

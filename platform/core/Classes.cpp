@@ -239,7 +239,43 @@ void TComponent::SetName(const QString& Value)
             throw EComponentError(
                 QStringLiteral("Component name '%1' is taken by another component of its owner").arg(Value));
     }
+    if (FOwner)
+        FOwner->ForgetName(this);
     FName = Value;
+    if (FOwner)
+        FOwner->RememberName(this);
+}
+
+void TComponent::RememberName(TComponent* AComponent)
+{
+    if (AComponent->FName.isEmpty())
+        return;
+    if (!FNames.emplace(AComponent->FName, AComponent).second)
+        ++FNameClashes;
+}
+
+void TComponent::ForgetName(TComponent* AComponent)
+{
+    if (AComponent->FName.isEmpty())
+        return;
+    const auto It = FNames.find(AComponent->FName);
+    if (It == FNames.end())
+        return;
+    if (It->second != AComponent) {
+        --FNameClashes;
+        return;
+    }
+    FNames.erase(It);
+    if (FNameClashes == 0)
+        return;
+    // Only where names clash: the next component of the name, in creation
+    // order, takes the place.
+    for (TComponent* C : FComponents)
+        if (C != AComponent && SameText(C->FName, AComponent->FName)) {
+            FNames.emplace(C->FName, C);
+            --FNameClashes;
+            return;
+        }
 }
 
 TComponent* TComponent::Components(int Index) const
@@ -253,22 +289,8 @@ TComponent* TComponent::FindComponent(const QString& AName) const
 {
     if (AName.isEmpty())
         return nullptr;
-    // Names of another length never match, whatever their case, and a
-    // form's names mostly differ in their last unit (GroupBox1, GroupBox2):
-    // the cheap tests first, as reading a form looks up every new name.
-    const auto Lower = [](char16_t U) { return U >= u'A' && U <= u'Z' ? char16_t(U + (u'a' - u'A')) : U; };
-    const char16_t Last = AName.back().unicode();
-    for (TComponent* C : FComponents) {
-        if (C->FName.size() != AName.size())
-            continue;
-        // Two ASCII units that differ when lowered differ in every folding.
-        const char16_t Other = C->FName.back().unicode();
-        if (Last < 0x80 && Other < 0x80 && Lower(Last) != Lower(Other))
-            continue;
-        if (SameText(C->FName, AName))
-            return C;
-    }
-    return nullptr;
+    const auto It = FNames.find(AName);
+    return It == FNames.end() ? nullptr : It->second;
 }
 
 void TComponent::SetComponentState(TComponentStateFlag Flag, bool On)
@@ -308,6 +330,7 @@ void TComponent::InsertComponent(TComponent* AComponent)
         AComponent->FOwner->RemoveComponent(AComponent);
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    RememberName(AComponent);
     Notification(AComponent, TOperation::opInsert);
 }
 
@@ -315,10 +338,13 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 {
     if (!AComponent)
         return;
-    const auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (It == FComponents.end())
+    // From the end: an owner frees its components last first, and each
+    // is then found at once.
+    const auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+    if (It == FComponents.rend())
         return;
-    FComponents.erase(It);
+    FComponents.erase(std::next(It).base());
+    ForgetName(AComponent);
     AComponent->FOwner = nullptr;
     Notification(AComponent, TOperation::opRemove);
 }
@@ -328,23 +354,9 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
     // Every opRemove the layer sends comes from AComponent's own destructor
     // (its TComponent part, and so its lists, still exist) or from removing
     // a live component from its owner, so touching both lists is safe here.
-    // The links are kept on both sides, so a component with none has nothing
-    // to unlink; most have none, and every removal reaches all siblings.
+    // Most components have no links, and then there is nothing to unlink.
     if (Operation == TOperation::opRemove && AComponent && !FFreeNotifies.empty())
         RemoveFreeNotification(AComponent);
-
-    // Owned components hear about their siblings through their owner. A
-    // handler may free components, so the index is re-clamped each step
-    // rather than iterating a list that can shrink underneath.
-    int I = ComponentCount() - 1;
-    while (I >= 0) {
-        TComponent* C = FComponents[static_cast<size_t>(I)];
-        if (C != AComponent)
-            C->Notification(AComponent, Operation);
-        --I;
-        if (I >= ComponentCount())
-            I = ComponentCount() - 1;
-    }
 }
 
 void TComponent::ReadChild(TComponent& Child)

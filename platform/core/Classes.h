@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace lp {
@@ -186,6 +187,12 @@ public:
     void SetName(const QString& Value);
     // The owner; nullptr when none.
     TComponent* Owner() const { return FOwner; }
+    //@{
+    // A number the program keeps with the component; the component itself
+    // makes nothing of it. 0 by default.
+    int Tag() const { return FTag; }
+    void SetTag(int Value) { FTag = Value; }
+    //@}
 
     // The number of owned components.
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
@@ -216,13 +223,19 @@ public:
     // Called once all stored properties are applied; clears csLoading.
     virtual void Loaded();
 
-    // Takes AComponent over from its owner, if any, and tells opInsert.
+    // Takes AComponent over from its owner, if any, and tells this one
+    // opInsert.
     void InsertComponent(TComponent* AComponent);
-    // Gives AComponent up, telling opRemove; it has no owner afterwards.
+    // Gives AComponent up, telling this one opRemove; it has no owner
+    // afterwards.
     void RemoveComponent(TComponent* AComponent);
 
-    // AComponent joined or is leaving; an override that keeps a pointer to
-    // AComponent drops it on opRemove and calls this one.
+    // AComponent joined or is leaving this owner, or is one this component
+    // asked FreeNotification of and is going. Other components of the owner
+    // are not told: one that keeps a pointer to another asks for free
+    // notification, so a form's bookkeeping stays linear in its size. An
+    // override that keeps a pointer to AComponent drops it on opRemove and
+    // calls this one.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     // A form text nests a component in the block of the one it belongs to (a
@@ -251,12 +264,22 @@ public:
     void SetEventBinding(const QString& Event, const QString& Handler);
 
 private:
+    // Keep FNames in step with the owned components' names.
+    void RememberName(TComponent* AComponent);
+    void ForgetName(TComponent* AComponent);
+
     QMap<QString, QString> FEventBindings;
     TComponent* FOwner = nullptr;
     QString FName;
     std::vector<TComponent*> FComponents;
+    // The owned components by name in any case; of two with one name (a
+    // form read twice), the earlier.
+    std::unordered_map<QString, TComponent*, TSameTextHash, TSameTextEqual> FNames;
+    // How many owned components share a name with an earlier one.
+    int FNameClashes = 0;
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState = 0;
+    int FTag = 0;
 };
 
 // ------------------------------------------------------------- string list

@@ -191,9 +191,30 @@ private:
         Prop.Name = Prop.Joined;
     }
 
+    // Blanks and a comment up to the end of the line, not beyond it.
+    void SkipLineBlanks()
+    {
+        while (!AtEnd() && !AtLineEnd()) {
+            const QChar C = FText[FPos];
+            if (C == QLatin1Char('/') && FPos + 1 < FText.size() && FText[FPos + 1] == QLatin1Char('/')) {
+                while (!AtEnd() && !AtLineEnd())
+                    ++FPos;
+            } else if (C.isSpace()) {
+                ++FPos;
+            } else {
+                break;
+            }
+        }
+    }
+
     void ReadValue(TFormValue& Value)
     {
-        SkipBlanks();
+        // A value starts on the line of its "=": were the next line's words
+        // taken instead, "Left =" would swallow the property below it and the
+        // fault would surface lines later, far from where it is.
+        SkipLineBlanks();
+        if (AtEnd() || AtLineEnd())
+            FailAtLine(FLine, QStringLiteral("value expected"));
         const QChar C = Peek();
         if (C == QLatin1Char('\'') || C == QLatin1Char('#')) {
             Value.Kind = TValueKind::String;

@@ -185,20 +185,6 @@ const std::any* TForm::FindHandler(const QString& Name) const
 
 namespace {
 
-void CollectFocusWidgets(const TWinControl& Parent, std::vector<QWidget*>& Chain)
-{
-    std::vector<TWinControl*> Children;
-    for (int I = 0; I < Parent.ControlCount(); ++I)
-        if (auto* W = dynamic_cast<TWinControl*>(Parent.Controls(I)))
-            Children.push_back(W);
-    std::stable_sort(Children.begin(), Children.end(),
-                     [](const TWinControl* A, const TWinControl* B) { return A->TabOrder() < B->TabOrder(); });
-    for (const TWinControl* Child : Children) {
-        Child->AppendFocusWidgets(Chain);
-        CollectFocusWidgets(*Child, Chain);
-    }
-}
-
 void CollectControls(const TWinControl& Parent, std::vector<TControl*>& All)
 {
     for (int I = 0; I < Parent.ControlCount(); ++I) {
@@ -275,17 +261,6 @@ void TForm::NameControlsByLabels()
         if (const TLabelControl* Label = CaptionLabel(*Labelled, Labels))
             W->Handle()->setAccessibleName(Label->AccessibleName());
     }
-}
-
-void TForm::ChainTabOrder()
-{
-    std::vector<QWidget*> Chain;
-    CollectFocusWidgets(*this, Chain);
-    // Each call moves the second widget right after the first, so going
-    // down the list leaves the whole chain in order; Qt's Tab skips what is
-    // hidden, disabled or on a page not shown, and Shift+Tab walks it back.
-    for (size_t I = 1; I < Chain.size(); ++I)
-        QWidget::setTabOrder(Chain[I - 1], Chain[I]);
 }
 
 void TForm::LoadForm(const QString& Text)

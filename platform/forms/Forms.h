@@ -101,9 +101,6 @@ protected:
     }
 
 private:
-    // The focus chain of the whole window: each windowed parent's focus
-    // widgets, then its children in TabOrder, depth first.
-    void ChainTabOrder();
     // Gives each control that shows no caption of its own the accessible
     // name of the label that stands for it.
     void NameControlsByLabels();

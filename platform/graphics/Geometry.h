@@ -8,8 +8,19 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace lp {
+
+// A + B held at the ends of int: coordinates come from form texts and
+// programs unchecked, and an edge past the largest pixel stays there rather
+// than wrapping round to the other side.
+inline int AddClamped(int A, int B)
+{
+    const int64_t Sum = int64_t(A) + int64_t(B);
+    return static_cast<int>(std::clamp<int64_t>(Sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // A point in pixels.
 struct LABELPACK_EXPORT TPoint {
@@ -57,10 +68,10 @@ inline TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top,
 // Moves R by DX to the right and DY down.
 inline void OffsetRect(TRect& R, int DX, int DY)
 {
-    R.Left += DX;
-    R.Right += DX;
-    R.Top += DY;
-    R.Bottom += DY;
+    R.Left = AddClamped(R.Left, DX);
+    R.Right = AddClamped(R.Right, DX);
+    R.Top = AddClamped(R.Top, DY);
+    R.Bottom = AddClamped(R.Bottom, DY);
 }
 
 // An empty Qt rectangle for an inverted one, which Qt would normalise.

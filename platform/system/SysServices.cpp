@@ -99,6 +99,9 @@ namespace LinuxInfo {
 
 std::optional<QString> ReadTextFile(const QString& Path, const char* Until)
 {
+    // Asked before opening: opening a FIFO waits for a writer.
+    if (!QFileInfo(Path).isFile())
+        return std::nullopt;
     QFile File(Path);
     // Unbuffered: read straight into the text, without a buffer of the
     // device's own, and without growing the text by its large steps.
@@ -119,8 +122,10 @@ std::optional<QString> ReadTextFile(const QString& Path, const char* Until)
         const std::string_view Read(Bytes.constData(), size_t(Held));
         if (!Stop.empty() && Read.find(Stop, size_t(From)) != std::string_view::npos)
             break;
+        if (Held == MaxTextFileSize)
+            break;
         if (Held == Bytes.size())
-            Bytes.resize(Bytes.size() * 2);
+            Bytes.resize(std::min(Bytes.size() * 2, MaxTextFileSize));
     }
     Bytes.truncate(Held);
     return QString::fromUtf8(Bytes);

@@ -64,9 +64,14 @@ LABELPACK_EXPORT const ISysServices* SetSysServices(const ISysServices* Services
 
 namespace LinuxInfo {
 
+// The most of a text file ReadTextFile reads: the files it serves hold a few
+// kilobytes, and one put over them must not take the memory.
+constexpr qsizetype MaxTextFileSize = qsizetype(1) << 20;
 // The whole of a text file (UTF-8), also of /proc files that report a size of
-// 0; none when it cannot be read. With Until, reading stops once the text
-// read holds it (and what followed it in the same read).
+// 0, up to its first MaxTextFileSize bytes; none when it cannot be read or is
+// no regular file (a FIFO would block the caller, a device never end). With
+// Until, reading stops once the text read holds it (and what followed it in
+// the same read).
 std::optional<QString> ReadTextFile(const QString& Path, const char* Until = nullptr);
 
 // The Linux memory status, as pure functions of the texts read:

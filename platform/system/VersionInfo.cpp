@@ -312,17 +312,53 @@ bool KeyIs(const uint8_t* B, const TNode& N, QStringView Key)
     return SameText(Stored, Key);
 }
 
+// The first position from From on, at a 32-bit boundary and before the
+// parent's end, where a sound node starts; none when there is none.
+std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_t From, TNode& Child)
+{
+    // Bytes inside an entry can pass for a header (a key's terminator read
+    // as the type word): a node taken up here must also have a key, of text.
+    const auto HasTextKey = [B](const TNode& N) {
+        if (N.KeyChars == 0)
+            return false;
+        for (size_t I = 0; I < N.KeyChars; ++I)
+            if (Read16(B, N.Begin + NodeHeaderSize + 2 * I) < 0x20)
+                return false;
+        return true;
+    };
+    for (size_t At = Align4(From); At < Parent.End && Parent.End - At >= NodeHeaderSize; At += 4) {
+        Child = TNode();
+        if (ReadNode(B, At, Parent.End, Parent.Cut, Child) == TNodeRead::Sound && HasTextKey(Child))
+            return At;
+    }
+    return std::nullopt;
+}
+
 bool FindChild(const uint8_t* B, const TNode& Parent, QStringView Key, TNode& Child)
 {
-    // Every child is at least a header long, so the walk always moves on.
-    for (size_t At = Parent.ChildrenBegin; At < Parent.End && Parent.End - At >= NodeHeaderSize;
-         At = Align4(Child.End)) {
+    // Siblings are found by stepping over each sound one by its stored
+    // length. Where a length is damaged (too short for a header, past the
+    // parent, a few bytes off) the step lands on no sound node, and a damaged
+    // node's own length is no better a guide; the walk then takes up the next
+    // sound node at a 32-bit boundary after the last content it trusts, so a
+    // damaged entry costs only itself. Each node taken starts after the one
+    // before it, so the walk always ends.
+    size_t At = Parent.ChildrenBegin;
+    size_t Resume = At;
+    while (At < Parent.End && Parent.End - At >= NodeHeaderSize) {
         Child = TNode();
-        const TNodeRead Read = ReadNode(B, At, Parent.End, Parent.Cut, Child);
-        if (Read == TNodeRead::Broken)
-            return false;
-        if (Read == TNodeRead::Sound && KeyIs(B, Child, Key))
+        if (ReadNode(B, At, Parent.End, Parent.Cut, Child) != TNodeRead::Sound) {
+            const std::optional<size_t> Next = NextSoundNode(B, Parent, Resume, Child);
+            if (!Next)
+                return false;
+            At = *Next;
+        }
+        if (KeyIs(B, Child, Key))
             return true;
+        // The value ends a node without children; where a stored length
+        // overshoots, the next sibling may start right there.
+        Resume = Child.ChildrenBegin;
+        At = Align4(Child.End);
     }
     return false;
 }
