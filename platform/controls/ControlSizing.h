@@ -33,10 +33,10 @@ extern LABELPACK_EXPORT const TEnumInfo AnchorKindInfo;
 // A control's place as it keeps it: left, top, width and height, with no
 // right or bottom edge to compute, so any int position is one.
 struct TPlace {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    int Left = 0;  // in the parent's client coordinates
+    int Top = 0;  // in the parent's client coordinates
+    int Width = 0;  // in pixels
+    int Height = 0;  // in pixels
 };
 
 // Where a control stands when its parent's client area goes from Original to
