@@ -49,12 +49,19 @@ inline Q ReadAs(const O& Object, R (C::*Get)() const)
 }
 // Hands Value to Object's setter when it means something to the label.
 // An error the label raises is shown as the message loop shows it, never
-// thrown into Qt.
+// thrown into Qt: as SafeCall does, written out here, as wrapping each of the
+// many setters in a std::function cost every program that includes the
+// widgets a third more compile time.
 template <class Q, class O, class C, class A>
 inline void WriteAs(O& Object, void (C::*Set)(A), const Q& Value)
 {
-    if (TQtValue<Q>::Valid(Value))
-        SafeCall([&] { (Object.*Set)(TQtValue<Q>::template ToLabel<std::decay_t<A>>(Value)); });
+    if (!TQtValue<Q>::Valid(Value))
+        return;
+    try {
+        (Object.*Set)(TQtValue<Q>::template ToLabel<std::decay_t<A>>(Value));
+    } catch (const std::exception& Error) {
+        HandleException(Error);
+    }
 }
 
 //! Colours: a system colour of the label reads as the palette's colour now.
