@@ -23,6 +23,17 @@ using namespace lp;
 
 namespace {
 
+// A control's place by its four numbers: a QRect keeps its last pixel, and
+// places at the ends of int have none that fits.
+struct TBox {
+    int Left, Top, Width, Height;
+    bool operator==(const TBox& Other) const
+    {
+        return Left == Other.Left && Top == Other.Top && Width == Other.Width && Height == Other.Height;
+    }
+};
+void PrintTo(const TBox& B, std::ostream* Out) { *Out << B.Left << "," << B.Top << " " << B.Width << "x" << B.Height; }
+
 class FormLayoutTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -44,7 +55,7 @@ protected:
         EXPECT_NE(C, nullptr) << Name;
         return C;
     }
-    static QRect Bounds(const TControl* C) { return {C->Left(), C->Top(), C->Width(), C->Height()}; }
+    static TBox Bounds(const TControl* C) { return {C->Left(), C->Top(), C->Width(), C->Height()}; }
 
     TComponent Owner{nullptr};
 };
@@ -74,7 +85,7 @@ TEST_F(FormLayoutTest, PlacesAtTheEndsOfIntStayThereAsTheParentResizes)
         int Left, Top, Width, Height;
         TAnchors Anchors;
         int Grow;  // added to both sides of the parent
-        QRect Expected;
+        TBox Expected;
     };
     const Case Cases[] = {
         {"right edge pushed past the largest int", INT_MAX - 10, 0, 40, 20, R | T, 100, {INT_MAX, 0, 40, 20}},
@@ -121,7 +132,7 @@ end
     TForm& Form = Read(Text);
     auto* Label = Find<TLabel3D>(Form, "Label3D1");
     ASSERT_NE(Label, nullptr);
-    EXPECT_EQ(Bounds(Label), QRect(INT_MAX, INT_MIN, INT_MAX, 20));
+    EXPECT_EQ(Bounds(Label), (TBox{INT_MAX, INT_MIN, INT_MAX, 20}));
     const QString Stored = WriteComponents(Form);
     TForm& Copy = Read(Stored);
     EXPECT_EQ(WriteComponents(Copy), Stored);
@@ -259,24 +270,24 @@ TEST_F(FormLayoutTest, AnchoredControlsOnAPageReadAsStoredAndFollowLaterResizes)
     auto* Free = Find<TLabel3D>(Form, "Free");
     ASSERT_TRUE(Pages && Sheet && Corner && Wide && Free);
     ASSERT_GT(Sheet->Width(), 0);
-    EXPECT_EQ(Bounds(Corner), QRect(250, 140, 60, 16));
-    EXPECT_EQ(Bounds(Wide), QRect(10, 10, 300, 16));
-    EXPECT_EQ(Bounds(Free), QRect(100, 60, 40, 16));
+    EXPECT_EQ(Bounds(Corner), (TBox{250, 140, 60, 16}));
+    EXPECT_EQ(Bounds(Wide), (TBox{10, 10, 300, 16}));
+    EXPECT_EQ(Bounds(Free), (TBox{100, 60, 40, 16}));
 
     // Stored and read again: the same text, and nothing moved.
     const QString Stored = WriteComponents(Form);
     TForm& Copy = Read(Stored);
     EXPECT_EQ(WriteComponents(Copy).toStdString(), Stored.toStdString());
-    EXPECT_EQ(Bounds(Find<TLabel3D>(Copy, "Corner")), QRect(250, 140, 60, 16));
+    EXPECT_EQ(Bounds(Find<TLabel3D>(Copy, "Corner")), (TBox{250, 140, 60, 16}));
 
     // From the first size on, the page's resizes are followed.
     const int W = Sheet->Width(), H = Sheet->Height();
     Pages->SetBounds(0, 0, 400 + 40, 200 + 20);
     ASSERT_EQ(Sheet->Width(), W + 40);
     ASSERT_EQ(Sheet->Height(), H + 20);
-    EXPECT_EQ(Bounds(Corner), QRect(290, 160, 60, 16));
-    EXPECT_EQ(Bounds(Wide), QRect(10, 10, 340, 16));
-    EXPECT_NE(Bounds(Free).topLeft(), QPoint(100, 60)) << "a control with no anchors follows too";
+    EXPECT_EQ(Bounds(Corner), (TBox{290, 160, 60, 16}));
+    EXPECT_EQ(Bounds(Wide), (TBox{10, 10, 340, 16}));
+    EXPECT_NE(QPoint(Free->Left(), Free->Top()), QPoint(100, 60)) << "a control with no anchors follows too";
 }
 
 TEST_F(FormLayoutTest, AParentMadeInCodeGivesItsFirstSizeToTheAnchors)
@@ -296,13 +307,13 @@ TEST_F(FormLayoutTest, AParentMadeInCodeGivesItsFirstSizeToTheAnchors)
     // Width first, height next, as a form text gives them.
     Parent.SetWidth(200);
     Parent.SetHeight(100);
-    EXPECT_EQ(Bounds(Corner), QRect(50, 40, 40, 20));
-    EXPECT_EQ(Bounds(Free), QRect(50, 40, 40, 20));
+    EXPECT_EQ(Bounds(Corner), (TBox{50, 40, 40, 20}));
+    EXPECT_EQ(Bounds(Free), (TBox{50, 40, 40, 20}));
     Parent.SetBounds(0, 0, 220, 130);
-    EXPECT_EQ(Bounds(Corner), QRect(70, 70, 40, 20));
+    EXPECT_EQ(Bounds(Corner), (TBox{70, 70, 40, 20}));
     Parent.SetBounds(0, 0, 400, 200);
     // Centres at 70 of 200 and 50 of 100 go to 140 of 400 and 100 of 200.
-    EXPECT_EQ(Bounds(Free), QRect(120, 90, 40, 20));
+    EXPECT_EQ(Bounds(Free), (TBox{120, 90, 40, 20}));
 }
 
 }  // namespace

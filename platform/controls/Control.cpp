@@ -36,12 +36,12 @@ void TControl::ApplyGeometry()
         return;
     const QSize Size(std::max(0, FWidth), std::max(0, FHeight));
     if (!FHandle->isWindow()) {
-        // Qt keeps a rectangle by its last pixel, Left + Width - 1: a control
-        // placed so far out that this passes the largest int is shown where
-        // it ends there (it is out of sight either way), while the control
-        // keeps the place it was given.
-        const int Left = int(std::min<int64_t>(FLeft, int64_t(std::numeric_limits<int>::max()) - Size.width() + 1));
-        const int Top = int(std::min<int64_t>(FTop, int64_t(std::numeric_limits<int>::max()) - Size.height() + 1));
+        // Qt keeps a rectangle by its last pixel, and works it out as Left +
+        // Width first: a control placed so far out that this passes the
+        // largest int is shown where it ends there (it is out of sight either
+        // way), while the control keeps the place it was given.
+        const int Left = int(std::min<int64_t>(FLeft, int64_t(std::numeric_limits<int>::max()) - Size.width()));
+        const int Top = int(std::min<int64_t>(FTop, int64_t(std::numeric_limits<int>::max()) - Size.height()));
         FHandle->setGeometry(QRect(QPoint(Left, Top), Size));
         return;
     }

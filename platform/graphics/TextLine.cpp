@@ -158,7 +158,8 @@ void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const Q
     const int TextFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip) | Flags;
     if (Entry.Pieces.size() == 1) {
         const TLineMetrics& M = Entry.Pieces.front().Metrics;
-        Painter.drawText(QRect(X, Baseline - M.Ascent, M.Width + 1, M.Height), TextFlags, Line);
+        // In doubles: a cell near the end of int has no last pixel an int holds.
+        Painter.drawText(QRectF(X, qreal(Baseline) - M.Ascent, qreal(M.Width) + 1, M.Height), TextFlags, Line);
         return;
     }
     // Only the pieces the image shows are laid out again and drawn. The
@@ -176,7 +177,7 @@ void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const Q
         Offset += M.Width;
         if (Left + M.Width + 1 < Shown.left() || Left - 1 > Shown.right())
             continue;
-        Painter.drawText(QRect(static_cast<int>(Left), Baseline - M.Ascent, M.Width + 1, M.Height), TextFlags,
+        Painter.drawText(QRectF(qreal(Left), qreal(Baseline) - M.Ascent, qreal(M.Width) + 1, M.Height), TextFlags,
                          Line.mid(Piece.From, Piece.Length));
     }
 }

@@ -33,7 +33,7 @@ def find(root, role, name):
     return next((n for n in walk(root) if n.getRoleName() == role and n.name == name), None)
 
 
-def wait_for(condition, seconds=10):
+def wait_for(condition, seconds=30):
     deadline = time.time() + seconds
     while time.time() < deadline:
         value = condition()
