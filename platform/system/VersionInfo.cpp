@@ -326,9 +326,12 @@ std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_
                 return false;
         return true;
     };
+    // Nor may it run past the parent's end, even where the block is cut
+    // short: bytes that claim a length beyond the end would be taken as a cut
+    // node holding all the rest, and hide the siblings a whole block shows.
     for (size_t At = Align4(From); At < Parent.End && Parent.End - At >= NodeHeaderSize; At += 4) {
         Child = TNode();
-        if (ReadNode(B, At, Parent.End, Parent.Cut, Child) == TNodeRead::Sound && HasTextKey(Child))
+        if (ReadNode(B, At, Parent.End, false, Child) == TNodeRead::Sound && HasTextKey(Child))
             return At;
     }
     return std::nullopt;
