@@ -314,7 +314,7 @@ bool KeyIs(const uint8_t* B, const TNode& N, QStringView Key)
 
 // The first position from From on, at a 32-bit boundary and before the
 // parent's end, where a sound node starts; none when there is none.
-std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_t From, TNode& Child)
+std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_t From, bool MayRunPast, TNode& Child)
 {
     // Bytes inside an entry can pass for a header (a key's terminator read
     // as the type word): a node taken up here must also have a key, of text.
@@ -326,12 +326,11 @@ std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_
                 return false;
         return true;
     };
-    // Nor may it run past the parent's end, even where the block is cut
-    // short: bytes that claim a length beyond the end would be taken as a cut
-    // node holding all the rest, and hide the siblings a whole block shows.
+    // In a block cut short, a node taken up may run past the end only when
+    // MayRunPast: see FindChild.
     for (size_t At = Align4(From); At < Parent.End && Parent.End - At >= NodeHeaderSize; At += 4) {
         Child = TNode();
-        if (ReadNode(B, At, Parent.End, false, Child) == TNodeRead::Sound && HasTextKey(Child))
+        if (ReadNode(B, At, Parent.End, Parent.Cut && MayRunPast, Child) == TNodeRead::Sound && HasTextKey(Child))
             return At;
     }
     return std::nullopt;
@@ -346,24 +345,32 @@ bool FindChild(const uint8_t* B, const TNode& Parent, QStringView Key, TNode& Ch
     // sound node at a 32-bit boundary after the last content it trusts, so a
     // damaged entry costs only itself. Each node taken starts after the one
     // before it, so the walk always ends.
-    size_t At = Parent.ChildrenBegin;
-    size_t Resume = At;
-    while (At < Parent.End && Parent.End - At >= NodeHeaderSize) {
-        Child = TNode();
-        if (ReadNode(B, At, Parent.End, Parent.Cut, Child) != TNodeRead::Sound) {
-            const std::optional<size_t> Next = NextSoundNode(B, Parent, Resume, Child);
-            if (!Next)
-                return false;
-            At = *Next;
+    //
+    // In a block cut short, bytes that claim a length past the end may be a
+    // node the cut shortened, or stray bytes that would swallow every real
+    // sibling after them: the walk first takes up only nodes that end inside
+    // the parent, and only when that finds nothing, one that runs past it.
+    const auto Walk = [&](bool MayRunPast) {
+        size_t At = Parent.ChildrenBegin;
+        size_t Resume = At;
+        while (At < Parent.End && Parent.End - At >= NodeHeaderSize) {
+            Child = TNode();
+            if (ReadNode(B, At, Parent.End, Parent.Cut, Child) != TNodeRead::Sound) {
+                const std::optional<size_t> Next = NextSoundNode(B, Parent, Resume, MayRunPast, Child);
+                if (!Next)
+                    return false;
+                At = *Next;
+            }
+            if (KeyIs(B, Child, Key))
+                return true;
+            // The value ends a node without children; where a stored length
+            // overshoots, the next sibling may start right there.
+            Resume = Child.ChildrenBegin;
+            At = Align4(Child.End);
         }
-        if (KeyIs(B, Child, Key))
-            return true;
-        // The value ends a node without children; where a stored length
-        // overshoots, the next sibling may start right there.
-        Resume = Child.ChildrenBegin;
-        At = Align4(Child.End);
-    }
-    return false;
+        return false;
+    };
+    return Walk(false) || (Parent.Cut && Walk(true));
 }
 
 bool FindValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, TNode& Found)
