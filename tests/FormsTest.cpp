@@ -496,3 +496,35 @@ end
     ReadComponents(Copy, Stored);
     EXPECT_EQ(WriteComponents(Copy), Stored);
 }
+
+// Each block lists the components stored in it in creation order, whichever
+// block the components created between them went to.
+TEST(FormStore, EachBlockKeepsCreationOrderAcrossParents)
+{
+    TComponent Owner(nullptr);
+    TForm Form(&Owner);
+    Form.SetName(QStringLiteral("Form1"));
+    auto* Late = new TLabel(&Form);
+    Late->SetName(QStringLiteral("Late"));
+    auto* Box = new TWinControl(&Form);
+    Box->SetName(QStringLiteral("Box"));
+    Box->SetParent(&Form);
+    const QStringList Names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    for (int I = 0; I < Names.size(); ++I) {
+        auto* Label = new TLabel(&Form);
+        Label->SetName(Names[I]);
+        Label->SetParent(I % 2 == 0 ? static_cast<TWinControl*>(&Form) : Box);
+    }
+    // Given its parent after the others, it is still stored first in it.
+    Late->SetParent(Box);
+
+    QStringList Objects;
+    for (const QString& Line : WriteComponents(Form).split(QLatin1Char('\n')))
+        if (Line.trimmed().startsWith(QStringLiteral("object ")))
+            Objects << Line;
+    EXPECT_EQ(Objects, QStringList({QStringLiteral("object Form1: TForm"), QStringLiteral("  object Box: TWinControl"),
+                                    QStringLiteral("    object Late: TLabel"), QStringLiteral("    object B: TLabel"),
+                                    QStringLiteral("    object D: TLabel"), QStringLiteral("  object A: TLabel"),
+                                    QStringLiteral("  object C: TLabel")}));
+}
+
