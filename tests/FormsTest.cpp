@@ -11,6 +11,8 @@
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -528,3 +530,30 @@ TEST(FormStore, EachBlockKeepsCreationOrderAcrossParents)
                                     QStringLiteral("  object C: TLabel")}));
 }
 
+// A form frees the widgets of all its controls, nested ones too, when it
+// goes, aligned controls among them.
+TEST(FormClose, FreesTheWidgetsOfEveryControl)
+{
+    std::vector<QPointer<QWidget>> Widgets;
+    {
+        TComponent Owner(nullptr);
+        auto* Form = new TForm(&Owner);
+        auto* Box = new TWinControl(Form);
+        Box->SetParent(Form);
+        Box->SetAlign(alTop);
+        Widgets.emplace_back(Box->Handle());
+        for (int I = 0; I < 6; ++I) {
+            auto* Label = new TLabel(Form);
+            Label->SetParent(I % 2 == 0 ? static_cast<TWinControl*>(Form) : Box);
+            if (I == 4)
+                Label->SetAlign(alClient);
+            Widgets.emplace_back(Label->Handle());
+        }
+        for (const QPointer<QWidget>& W : Widgets)
+            ASSERT_FALSE(W.isNull());
+        delete Form;
+        EXPECT_EQ(Owner.ComponentCount(), 0);
+    }
+    for (const QPointer<QWidget>& W : Widgets)
+        EXPECT_TRUE(W.isNull());
+}
