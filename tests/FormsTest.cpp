@@ -11,6 +11,8 @@
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -495,4 +497,63 @@ end
     TForm Copy(&Owner);
     ReadComponents(Copy, Stored);
     EXPECT_EQ(WriteComponents(Copy), Stored);
+}
+
+// Each block lists the components stored in it in creation order, whichever
+// block the components created between them went to.
+TEST(FormStore, EachBlockKeepsCreationOrderAcrossParents)
+{
+    TComponent Owner(nullptr);
+    TForm Form(&Owner);
+    Form.SetName(QStringLiteral("Form1"));
+    auto* Late = new TLabel(&Form);
+    Late->SetName(QStringLiteral("Late"));
+    auto* Box = new TWinControl(&Form);
+    Box->SetName(QStringLiteral("Box"));
+    Box->SetParent(&Form);
+    const QStringList Names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    for (int I = 0; I < Names.size(); ++I) {
+        auto* Label = new TLabel(&Form);
+        Label->SetName(Names[I]);
+        Label->SetParent(I % 2 == 0 ? static_cast<TWinControl*>(&Form) : Box);
+    }
+    // Given its parent after the others, it is still stored first in it.
+    Late->SetParent(Box);
+
+    QStringList Objects;
+    for (const QString& Line : WriteComponents(Form).split(QLatin1Char('\n')))
+        if (Line.trimmed().startsWith(QStringLiteral("object ")))
+            Objects << Line;
+    EXPECT_EQ(Objects, QStringList({QStringLiteral("object Form1: TForm"), QStringLiteral("  object Box: TWinControl"),
+                                    QStringLiteral("    object Late: TLabel"), QStringLiteral("    object B: TLabel"),
+                                    QStringLiteral("    object D: TLabel"), QStringLiteral("  object A: TLabel"),
+                                    QStringLiteral("  object C: TLabel")}));
+}
+
+// A form frees the widgets of all its controls, nested ones too, when it
+// goes, aligned controls among them.
+TEST(FormClose, FreesTheWidgetsOfEveryControl)
+{
+    std::vector<QPointer<QWidget>> Widgets;
+    {
+        TComponent Owner(nullptr);
+        auto* Form = new TForm(&Owner);
+        auto* Box = new TWinControl(Form);
+        Box->SetParent(Form);
+        Box->SetAlign(alTop);
+        Widgets.emplace_back(Box->Handle());
+        for (int I = 0; I < 6; ++I) {
+            auto* Label = new TLabel(Form);
+            Label->SetParent(I % 2 == 0 ? static_cast<TWinControl*>(Form) : Box);
+            if (I == 4)
+                Label->SetAlign(alClient);
+            Widgets.emplace_back(Label->Handle());
+        }
+        for (const QPointer<QWidget>& W : Widgets)
+            ASSERT_FALSE(W.isNull());
+        delete Form;
+        EXPECT_EQ(Owner.ComponentCount(), 0);
+    }
+    for (const QPointer<QWidget>& W : Widgets)
+        EXPECT_TRUE(W.isNull());
 }

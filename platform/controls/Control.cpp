@@ -24,10 +24,21 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 TControl::~TControl()
 {
     LeaveDrag();
+    TWinControl* const Parent = FParent;
     if (FParent)
         FParent->RemoveControl(this);
     ForgetHandle();
-    delete FHandle.data();
+    FreeWidget(Parent, FHandle.data());
+}
+
+void TControl::FreeWidget(TWinControl* Parent, QWidget* Widget)
+{
+    if (!Widget)
+        return;
+    if (Parent && Parent->FFreeingControls)
+        Parent->FFreedWidgets.emplace_back(Widget);
+    else
+        delete Widget;
 }
 
 void TControl::ApplyGeometry()

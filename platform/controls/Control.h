@@ -402,6 +402,12 @@ protected:
     // Derived classes make their widget in their constructor; the control
     // owns it from then on.
     void SetHandle(QWidget* Widget);
+    // Deletes Widget, the control's own, which no longer calls the control:
+    // at once, or while Parent frees all of its controls, once they are all
+    // gone, oldest first (Qt looks for a widget it takes out from the front
+    // of its parent's children, and newest first each search would pass
+    // all that were left).
+    static void FreeWidget(TWinControl* Parent, QWidget* Widget);
 
 private:
     friend class TWinControl;

@@ -458,7 +458,8 @@ TGraphicControl::~TGraphicControl()
     // come back here.
     if (auto* Host = static_cast<TGraphicHost*>(Handle())) {
         Host->Release();
-        delete Host;
+        SetHandle(nullptr);
+        FreeWidget(Parent(), Host);
     }
 }
 

@@ -103,7 +103,7 @@ TComponent* TMenuItem::ParentComponent() const
 
 void TMenuItem::ReadChild(TComponent& Child) { Add(ItemToHold(*this, Child)); }
 
-std::vector<TComponent*> TMenuItem::StoredChildren(const TComponent&) const
+std::vector<TComponent*> TMenuItem::StoredChildren(const TStoredTree&) const
 {
     return {FItems.begin(), FItems.end()};
 }
@@ -182,9 +182,9 @@ void TPopupMenu::SetPopupComponent(TComponent* Value)
 
 void TPopupMenu::ReadChild(TComponent& Child) { FItems->Add(ItemToHold(*this, Child)); }
 
-std::vector<TComponent*> TPopupMenu::StoredChildren(const TComponent& Root) const
+std::vector<TComponent*> TPopupMenu::StoredChildren(const TStoredTree& Tree) const
 {
-    return FItems->StoredChildren(Root);
+    return FItems->StoredChildren(Tree);
 }
 
 void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation)

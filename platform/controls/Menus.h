@@ -89,7 +89,7 @@ public:
     // Takes a menu item; anything else it cannot hold.
     void ReadChild(TComponent& Child) override;
     // The items it holds, in menu order.
-    std::vector<TComponent*> StoredChildren(const TComponent& Root) const override;
+    std::vector<TComponent*> StoredChildren(const TStoredTree& Tree) const override;
 
     // Adds the item's entry to Menu: an action, a separator or a submenu
     // with the items it holds. The entry runs Click when chosen for as long
@@ -147,7 +147,7 @@ public:
     // Takes a menu item as an entry; anything else it cannot hold.
     void ReadChild(TComponent& Child) override;
     // The entries, in menu order.
-    std::vector<TComponent*> StoredChildren(const TComponent& Root) const override;
+    std::vector<TComponent*> StoredChildren(const TStoredTree& Tree) const override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:

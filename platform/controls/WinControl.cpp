@@ -16,8 +16,14 @@ TWinControl::TWinControl(TComponent* AOwner, QWidget* Widget) : TControl(AOwner)
 
 TWinControl::~TWinControl()
 {
+    FFreeingControls = true;
     while (!FControls.empty())
         delete FControls.back();
+    // Oldest first, each then first among its parent's children, where Qt
+    // looks for a widget it takes out: freed with their controls, newest
+    // first, every one meant a search through all that were left.
+    for (auto It = FFreedWidgets.rbegin(); It != FFreedWidgets.rend(); ++It)
+        delete It->data();
 }
 
 void TWinControl::InsertControl(TControl* Control)
@@ -30,9 +36,15 @@ void TWinControl::InsertControl(TControl* Control)
 
 void TWinControl::RemoveControl(TControl* Control)
 {
-    FControls.erase(std::remove(FControls.begin(), FControls.end(), Control), FControls.end());
+    // From the end, and only the one: a parent frees its controls last
+    // first, and each is then found at once, where a scan of the whole list
+    // for every control made closing a form cost the square of its size.
+    const auto It = std::find(FControls.rbegin(), FControls.rend(), Control);
+    if (It != FControls.rend())
+        FControls.erase(std::next(It).base());
     Control->SetParentField(nullptr);
-    if (Control->Align() != alNone)
+    // A parent being freed lays nothing out again for the controls it frees.
+    if (Control->Align() != alNone && !FFreeingControls)
         AlignControls();
 }
 

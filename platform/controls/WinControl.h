@@ -10,6 +10,8 @@
 
 #include <QPalette>
 
+#include <QPointer>
+
 #include <vector>
 
 namespace lp {
@@ -130,6 +132,10 @@ private:
     bool FTabStop = false;
     bool FAligning = false;
     bool FAlignPending = false;
+    // Set while the destructor frees the controls, whose widgets it frees
+    // after them (FFreedWidgets, newest first).
+    bool FFreeingControls = false;
+    std::vector<QPointer<QWidget>> FFreedWidgets;
 };
 
 }  // namespace lp

@@ -365,15 +365,25 @@ void TComponent::ReadChild(TComponent& Child)
         throw EInvalidOperation(QStringLiteral("a %1 cannot hold a %2").arg(ClassName(), Child.ClassName()));
 }
 
-std::vector<TComponent*> TComponent::StoredChildren(const TComponent& Root) const
+std::vector<TComponent*> TComponent::StoredChildren(const TStoredTree& Tree) const
 {
-    std::vector<TComponent*> Children;
-    for (TComponent* C : Root.FComponents) {
+    return Tree.ChildrenOf(*this);
+}
+
+TStoredTree::TStoredTree(const TComponent& Root) : FRoot(Root)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I) {
+        TComponent* C = Root.Components(I);
         const TComponent* Parent = C->ParentComponent();
-        if (Parent == this || (!Parent && this == &Root))
-            Children.push_back(C);
+        FChildren[Parent ? Parent : &Root].push_back(C);
     }
-    return Children;
+}
+
+const std::vector<TComponent*>& TStoredTree::ChildrenOf(const TComponent& Parent) const
+{
+    static const std::vector<TComponent*> None;
+    const auto It = FChildren.find(&Parent);
+    return It == FChildren.end() ? None : It->second;
 }
 
 // ------------------------------------------------------------- string list

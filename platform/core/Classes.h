@@ -41,6 +41,7 @@ struct TSameTextEqual {
 };
 
 class TObject;
+class TStoredTree;
 // An event with nothing to say but who sent it.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
@@ -253,9 +254,10 @@ public:
     // the form's level, and refuses the others.
     virtual void ReadChild(TComponent& Child);
     // The components the form writer stores nested in this one's block, in
-    // order. The default: Root's components whose ParentComponent is this
-    // one, and for Root itself also those without one, in creation order.
-    virtual std::vector<TComponent*> StoredChildren(const TComponent& Root) const;
+    // order. The default: the tree's root's components whose ParentComponent
+    // is this one, and for the root itself also those without one, in
+    // creation order.
+    virtual std::vector<TComponent*> StoredChildren(const TStoredTree& Tree) const;
 
     // The form handler an event of this component is bound to, by event name;
     // kept so a stored form can name it again.
@@ -280,6 +282,24 @@ private:
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState = 0;
     int FTag = 0;
+};
+
+// The components of a form (Root's) grouped by the block each is stored in:
+// its ParentComponent's, or Root's for one without. Made once for a whole
+// store: looking each component's children up among all of the form's made
+// storing a form cost the square of its size.
+class LABELPACK_EXPORT TStoredTree {
+public:
+    // Root must outlive the tree, which sees no later change to the form.
+    explicit TStoredTree(const TComponent& Root);
+    // The form whose components the tree holds.
+    const TComponent& Root() const { return FRoot; }
+    // Root's components stored in Parent's block, in creation order.
+    const std::vector<TComponent*>& ChildrenOf(const TComponent& Parent) const;
+
+private:
+    const TComponent& FRoot;
+    std::unordered_map<const TComponent*, std::vector<TComponent*>> FChildren;
 };
 
 // ------------------------------------------------------------- string list

@@ -111,14 +111,14 @@ void WriteProperties(const TComponent& Owner, const TObject& Object, const QStri
     }
 }
 
-void WriteObject(const TComponent& Root, const TComponent& Component, const QString& Indent, QString& Out)
+void WriteObject(const TStoredTree& Tree, const TComponent& Component, const QString& Indent, QString& Out)
 {
     // A component a program left without a name is stored without one.
     const QString Named = Component.Name().isEmpty() ? QString() : Component.Name() + QStringLiteral(": ");
     Out += Indent + QStringLiteral("object ") + Named + Component.ClassName() + QLatin1Char('\n');
     WriteProperties(Component, Component, QString(), Indent + QStringLiteral("  "), Out);
-    for (const TComponent* Child : Component.StoredChildren(Root))
-        WriteObject(Root, *Child, Indent + QStringLiteral("  "), Out);
+    for (const TComponent* Child : Component.StoredChildren(Tree))
+        WriteObject(Tree, *Child, Indent + QStringLiteral("  "), Out);
     Out += Indent + QStringLiteral("end\n");
 }
 
@@ -127,7 +127,7 @@ void WriteObject(const TComponent& Root, const TComponent& Component, const QStr
 QString WriteComponents(const TComponent& Root)
 {
     QString Out;
-    WriteObject(Root, Root, QString(), Out);
+    WriteObject(TStoredTree(Root), Root, QString(), Out);
     return Out;
 }
 
