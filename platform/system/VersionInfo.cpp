@@ -270,14 +270,19 @@ enum class TNodeRead {
 // A node starting at At inside a parent ending at Limit. LimitIsCut says the
 // parent ends where the block's bytes do rather than where its own length
 // says, so a node reaching past Limit is cut there instead of broken.
-TNodeRead ReadNode(const uint8_t* B, size_t At, size_t Limit, bool LimitIsCut, TNode& N)
+// Limit is where the bytes at hand end; Claimed, from Limit on, how far a
+// node may claim to reach: the same for a whole parent, and for one the
+// block's end cut short, as far as that parent's own stored length reaches.
+// A node is so read alike in a cut block and in the whole one, for every byte
+// both hold.
+TNodeRead ReadNode(const uint8_t* B, size_t At, size_t Limit, size_t Claimed, TNode& N)
 {
     if (At > Limit || Limit - At < NodeHeaderSize)
         return TNodeRead::Broken;
     const uint16_t Length = Read16(B, At);
     const uint16_t ValueLength = Read16(B, At + 2);
     const uint16_t Type = Read16(B, At + 4);
-    if (Length < NodeHeaderSize || (Length > Limit - At && !LimitIsCut))
+    if (Length < NodeHeaderSize || Length > Claimed - At)
         return TNodeRead::Broken;
     N.Begin = At;
     N.Cut = Length > Limit - At;
@@ -312,9 +317,16 @@ bool KeyIs(const uint8_t* B, const TNode& N, QStringView Key)
     return SameText(Stored, Key);
 }
 
+// How far Parent's children may claim to reach: its end, or where the block
+// was cut short, as far as its own stored length reaches.
+size_t ClaimedEnd(const uint8_t* B, const TNode& Parent)
+{
+    return Parent.Cut ? std::max(Parent.End, Parent.Begin + Read16(B, Parent.Begin)) : Parent.End;
+}
+
 // The first position from From on, at a 32-bit boundary and before the
 // parent's end, where a sound node starts; none when there is none.
-std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_t From, bool MayRunPast, TNode& Child)
+std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_t From, TNode& Child)
 {
     // Bytes inside an entry can pass for a header (a key's terminator read
     // as the type word): a node taken up here must also have a key, of text.
@@ -326,11 +338,9 @@ std::optional<size_t> NextSoundNode(const uint8_t* B, const TNode& Parent, size_
                 return false;
         return true;
     };
-    // In a block cut short, a node taken up may run past the end only when
-    // MayRunPast: see FindChild.
     for (size_t At = Align4(From); At < Parent.End && Parent.End - At >= NodeHeaderSize; At += 4) {
         Child = TNode();
-        if (ReadNode(B, At, Parent.End, Parent.Cut && MayRunPast, Child) == TNodeRead::Sound && HasTextKey(Child))
+        if (ReadNode(B, At, Parent.End, ClaimedEnd(B, Parent), Child) == TNodeRead::Sound && HasTextKey(Child))
             return At;
     }
     return std::nullopt;
@@ -345,32 +355,24 @@ bool FindChild(const uint8_t* B, const TNode& Parent, QStringView Key, TNode& Ch
     // sound node at a 32-bit boundary after the last content it trusts, so a
     // damaged entry costs only itself. Each node taken starts after the one
     // before it, so the walk always ends.
-    //
-    // In a block cut short, bytes that claim a length past the end may be a
-    // node the cut shortened, or stray bytes that would swallow every real
-    // sibling after them: the walk first takes up only nodes that end inside
-    // the parent, and only when that finds nothing, one that runs past it.
-    const auto Walk = [&](bool MayRunPast) {
-        size_t At = Parent.ChildrenBegin;
-        size_t Resume = At;
-        while (At < Parent.End && Parent.End - At >= NodeHeaderSize) {
-            Child = TNode();
-            if (ReadNode(B, At, Parent.End, Parent.Cut, Child) != TNodeRead::Sound) {
-                const std::optional<size_t> Next = NextSoundNode(B, Parent, Resume, MayRunPast, Child);
-                if (!Next)
-                    return false;
-                At = *Next;
-            }
-            if (KeyIs(B, Child, Key))
-                return true;
-            // The value ends a node without children; where a stored length
-            // overshoots, the next sibling may start right there.
-            Resume = Child.ChildrenBegin;
-            At = Align4(Child.End);
+    size_t At = Parent.ChildrenBegin;
+    size_t Resume = At;
+    while (At < Parent.End && Parent.End - At >= NodeHeaderSize) {
+        Child = TNode();
+        if (ReadNode(B, At, Parent.End, ClaimedEnd(B, Parent), Child) != TNodeRead::Sound) {
+            const std::optional<size_t> Next = NextSoundNode(B, Parent, Resume, Child);
+            if (!Next)
+                return false;
+            At = *Next;
         }
-        return false;
-    };
-    return Walk(false) || (Parent.Cut && Walk(true));
+        if (KeyIs(B, Child, Key))
+            return true;
+        // The value ends a node without children; where a stored length
+        // overshoots, the next sibling may start right there.
+        Resume = Child.ChildrenBegin;
+        At = Align4(Child.End);
+    }
+    return false;
 }
 
 bool FindValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, TNode& Found)
@@ -379,7 +381,7 @@ bool FindValue(const void* Block, uint32_t BlockSize, const QString& SubBlock, T
         return false;
     const auto* B = static_cast<const uint8_t*>(Block);
     // A block shorter than its stored length is read as far as it goes.
-    if (ReadNode(B, 0, BlockSize, true, Found) != TNodeRead::Sound)
+    if (ReadNode(B, 0, BlockSize, std::numeric_limits<size_t>::max(), Found) != TNodeRead::Sound)
         return false;
     QStringView Path(SubBlock);
     if (Path.startsWith(QLatin1Char('\\')))
