@@ -9,6 +9,8 @@
 #include "Canvas.h"
 #include "Control.h"
 
+#include <QPalette>
+
 namespace lp {
 
 class TGraphicHost;
@@ -48,6 +50,9 @@ public:
     // that part has in a paint of the whole. The host widget's paint event
     // and the tests use the same path.
     void PaintOn(QImage& Target, TPoint Origin = {});
+    // The same with the system colours of Palette, for a control shown
+    // without its host widget, whose palette it would take otherwise.
+    void PaintOn(QImage& Target, TPoint Origin, const QPalette& Palette);
 
     // What the control's widget tells a layout, as a QLabel's does: the
     // size the control asks for (by default PreferredSize), the least it
@@ -67,6 +72,10 @@ public:
     void Repaint() override;
 
 protected:
+    // Lets the host widget go, for a control that something else shows and
+    // hands the mouse (a Qt Quick item), so that it is shown the same with
+    // and without a QApplication.
+    void DropHost();
     // Draws the control on Canvas; the default draws nothing.
     virtual void Paint() {}
 
