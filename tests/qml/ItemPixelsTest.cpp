@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -48,7 +50,15 @@ TEST_P(ItemPixelsTest, ItemShowsTheWidgetsPixels)
     const TPixelCase& Case = GetParam();
     const QColor Background(0x40, 0x80, 0xC0);
 
-    std::unique_ptr<QWidget> Widget(Case.MakeWidget());
+    // The widget stands on a window of the colour the item's window shows
+    // behind it: a label that follows its parent's colour paints that
+    // window's face, and an item paints none, so both show Background.
+    QWidget Behind;
+    QPalette Palette = Behind.palette();
+    Palette.setColor(QPalette::Window, Background);
+    Behind.setPalette(Palette);
+    QWidget* Widget = Case.MakeWidget();
+    Widget->setParent(&Behind);
     for (auto It = Case.Properties.begin(); It != Case.Properties.end(); ++It)
         ASSERT_TRUE(Widget->setProperty(It.key().toUtf8(), It.value())) << It.key().toStdString();
 
@@ -63,38 +73,60 @@ TEST_P(ItemPixelsTest, ItemShowsTheWidgetsPixels)
     for (auto It = Case.Properties.begin(); It != Case.Properties.end(); ++It)
         ASSERT_TRUE(Item->setProperty(It.key().toUtf8(), It.value())) << It.key().toStdString();
 
+    // A paint may make a label give itself a size (the bevel label grows to
+    // its caption's height): both are painted once first, and compared as
+    // they show from then on. The window lies away from the pointer, which
+    // would otherwise rest over the link label and light it up.
+    QImage Scratch(Widget->size(), QImage::Format_RGB32);
+    Widget->render(&Scratch);
+    QQuickWindow Window;
+    Window.setColor(Background);
+    Window.setPosition(QCursor::pos() + QPoint(100, 100));
+    Window.resize(qRound(Item->width()), qRound(Item->height()));
+    Item->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Window.grabWindow();
+
     // A widget outside a layout takes the label's size; the item's width and
     // height follow its implicit size.
     const QSize Size = Widget->size();
     ASSERT_EQ(QSize(qRound(Item->width()), qRound(Item->height())), Size);
-
-    QQuickWindow Window;
-    Window.setColor(Background);
     Window.resize(Size);
-    Item->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     const qreal Ratio = Window.effectiveDevicePixelRatio();
     const QImage Shown = Window.grabWindow().convertToFormat(QImage::Format_RGB32);
 
     QImage Drawn((QSizeF(Size) * Ratio).toSize(), QImage::Format_RGB32);
     Drawn.setDevicePixelRatio(Ratio);
-    Drawn.fill(Background);
-    Widget->render(&Drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    Drawn.fill(Qt::black);
+    Behind.resize(Size);
+    Behind.render(&Drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
     ASSERT_EQ(Shown.size(), Drawn.size()) << "ratio " << Ratio;
     int Differ = 0;
+    QString First;
     for (int Y = 0; Y < Drawn.height(); ++Y)
-        for (int X = 0; X < Drawn.width(); ++X)
-            Differ += Shown.pixel(X, Y) != Drawn.pixel(X, Y);
+        for (int X = 0; X < Drawn.width(); ++X) {
+            if (Shown.pixel(X, Y) == Drawn.pixel(X, Y))
+                continue;
+            if (!Differ++)
+                First = QString("first at %1, %2: item %3, widget %4")
+                            .arg(X)
+                            .arg(Y)
+                            .arg(Shown.pixel(X, Y), 8, 16)
+                            .arg(Drawn.pixel(X, Y), 8, 16);
+        }
     if (Differ && qEnvironmentVariableIsSet("LP_PIXELS_DUMP")) {
         Shown.save(QString("/tmp/item-%1.png").arg(Case.Type));
         Drawn.save(QString("/tmp/widget-%1.png").arg(Case.Type));
     }
     EXPECT_EQ(Differ, 0) << Case.Type << " at ratio " << Ratio << ": " << Differ << " of "
-                         << Drawn.width() * Drawn.height() << " pixels differ";
+                         << Drawn.width() * Drawn.height() << " pixels differ, " << First.toStdString();
     // Something was painted besides the background.
-    EXPECT_NE(Drawn, QImage(Drawn.size(), Drawn.format()).copy()) << Case.Type;
+    QImage Plain(Drawn.size(), Drawn.format());
+    Plain.setDevicePixelRatio(Ratio);
+    Plain.fill(Background);
+    EXPECT_NE(Drawn, Plain) << Case.Type;
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ItemPixelsTest, testing::ValuesIn(Cases));
