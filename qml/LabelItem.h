@@ -40,8 +40,8 @@ class TLabelItem : public QQuickPaintedItem {
     Q_PROPERTY(QSize labelSize READ labelSize NOTIFY labelSizeChanged)
 public:
     //! Vertical placement of the caption, as on the widgets.
-    enum TextLayout : int { tlTop, tlCenter, tlBottom };
-    Q_ENUM(TextLayout)
+    LP_ITEM_ENUM(TextLayout, (tlTop, tlCenter, tlBottom), (TlTop, TlCenter, TlBottom))
+public:
 
     ~TLabelItem() override;
 

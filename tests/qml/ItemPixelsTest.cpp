@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMetaEnum>
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -130,6 +132,40 @@ TEST_P(ItemPixelsTest, ItemShowsTheWidgetsPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ItemPixelsTest, testing::ValuesIn(Cases));
+
+// Each enumeration of an item has its twin of the names QML reads: the same
+// values, each name the stored one with a capital first letter.
+TEST(ItemEnums, EachHasItsCapitalisedTwin)
+{
+    QQmlEngine Engine;
+    Engine.addImportPath(QStringLiteral(LP_QML_IMPORT_DIR));
+    for (const TPixelCase& Case : Cases) {
+        QQmlComponent Component(&Engine);
+        Component.setData(QByteArray("import LabelPack\n") + Case.Type + " {}\n", QUrl());
+        std::unique_ptr<QObject> Made(Component.create());
+        ASSERT_TRUE(Made) << Component.errorString().toStdString();
+        const QMetaObject* Meta = Made->metaObject();
+        int Twins = 0;
+        // Past Qt Quick's own enumerations.
+        for (int I = QQuickPaintedItem::staticMetaObject.enumeratorCount(); I < Meta->enumeratorCount(); ++I) {
+            const QMetaEnum Stored = Meta->enumerator(I);
+            const int Twin = Meta->indexOfEnumerator(QByteArray(Stored.name()) + "Value");
+            if (QByteArray(Stored.name()).endsWith("Value"))
+                continue;
+            ASSERT_GE(Twin, 0) << Case.Type << "::" << Stored.name();
+            const QMetaEnum Qml = Meta->enumerator(Twin);
+            ASSERT_EQ(Qml.keyCount(), Stored.keyCount()) << Case.Type << "::" << Stored.name();
+            for (int K = 0; K < Stored.keyCount(); ++K) {
+                QByteArray Name = Stored.key(K);
+                Name[0] = char(QChar::toUpper(uint(Name[0])));
+                EXPECT_EQ(Qml.key(K), Name) << Case.Type;
+                EXPECT_EQ(Qml.value(K), Stored.value(K)) << Case.Type << "::" << Name.constData();
+            }
+            ++Twins;
+        }
+        EXPECT_GE(Twins, 1) << Case.Type << " has no enumeration";
+    }
+}
 
 }  // namespace
 
