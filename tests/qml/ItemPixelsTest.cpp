@@ -133,6 +133,31 @@ TEST_P(ItemPixelsTest, ItemShowsTheWidgetsPixels)
 
 INSTANTIATE_TEST_SUITE_P(Items, ItemPixelsTest, testing::ValuesIn(Cases));
 
+// The pointer shape over an item is the one its label sets: the link label's
+// hand while the pointer is over it, the arrow again once it has left.
+TEST(ItemInput, LinkShowsItsHandWhileHovered)
+{
+    QQmlEngine Engine;
+    Engine.addImportPath(QStringLiteral(LP_QML_IMPORT_DIR));
+    QQmlComponent Component(&Engine);
+    Component.setData("import LabelPack\nLinkLabel { x: 20; y: 20; caption: \"A link\" }\n", QUrl());
+    std::unique_ptr<QObject> Made(Component.create());
+    ASSERT_TRUE(Made) << Component.errorString().toStdString();
+    auto* Item = qobject_cast<QQuickItem*>(Made.get());
+    QQuickWindow Window;
+    Window.resize(200, 100);
+    Window.setPosition(QCursor::pos() + QPoint(100, 100));
+    Item->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QTest::mouseMove(&Window, QPoint(190, 90));
+    EXPECT_EQ(Item->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(&Window, QPoint(25, 25));
+    EXPECT_EQ(Item->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(&Window, QPoint(190, 90));
+    EXPECT_EQ(Item->cursor().shape(), Qt::ArrowCursor);
+}
+
 // Each enumeration of an item has its twin of the names QML reads: the same
 // values, each name the stored one with a capital first letter.
 TEST(ItemEnums, EachHasItsCapitalisedTwin)
