@@ -30,6 +30,10 @@ class TGraphicHost;
 // without an owner is deleted with it, as a child widget would be, so such a
 // control is made with new; a control with an owner stays its owner's to
 // delete, and has no widget from then on.
+//
+// In a process without a QApplication (a QGuiApplication, as Qt's qml tool
+// runs) there can be no widget: the control has none, and whatever shows it
+// paints it through PaintOn and hands it the mouse through its messages.
 class LABELPACK_EXPORT TGraphicControl : public TControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TGraphicControl)
