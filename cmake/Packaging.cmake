@@ -8,6 +8,7 @@
 #   labelpack-demo             Demo         the demo program, desktop entry, icons, metainfo
 #   labelpack-designer-plugin  Designer     the Qt Designer plugin in Debian's Qt plugin folder
 #   python3-labelpack          Python       the Python module (PyQt6) in Debian's Python folder
+#   qml6-module-labelpack      Qml          the QML module LabelPack in Debian's QML folder
 option(LABELPACK_DEBIAN "Install the files Debian packages carry (copyright, changelog) and set up CPack" OFF)
 if(NOT LABELPACK_DEBIAN)
   return()
@@ -19,6 +20,9 @@ set(LabelPackMaintainer "LabelPack developers <labelpack@vellmark.com>")
 set(LabelPackComponents Runtime Development Demo Designer)
 if(TARGET labelpack_python)
   list(APPEND LabelPackComponents Python)
+endif()
+if(TARGET labelpack_qml)
+  list(APPEND LabelPackComponents Qml)
 endif()
 set(LabelPackRuntimePackage liblabelpack${PROJECT_VERSION_MAJOR})
 
@@ -79,6 +83,9 @@ labelpack_debian_strip(Demo ${CMAKE_INSTALL_BINDIR}/labelpack-demo)
 if(TARGET labelpack_python)
   labelpack_debian_strip(Python ${LABELPACK_PYTHON_DIR}/labelpack/$<TARGET_FILE_NAME:labelpack_python> --strip-unneeded)
 endif()
+if(TARGET labelpack_qml)
+  labelpack_debian_strip(Qml ${LABELPACK_QML_DIR}/LabelPack/$<TARGET_FILE_NAME:labelpack_qml> --strip-unneeded)
+endif()
 if(TARGET labelpack_designer)
   labelpack_debian_strip(Designer ${LABELPACK_DESIGNER_PLUGIN_DIR}/$<TARGET_FILE_NAME:labelpack_designer> --strip-unneeded)
 endif()
@@ -88,6 +95,7 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblabelpack-dev)
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME labelpack-demo)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME labelpack-designer-plugin)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-labelpack)
+set(CPACK_DEBIAN_QML_PACKAGE_NAME qml6-module-labelpack)
 foreach(Component ${LabelPackComponents})
   string(TOUPPER ${Component} Upper)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
@@ -133,7 +141,8 @@ set(CPACK_LABELPACK_MULTIARCH
   liblabelpack-dev=same
   labelpack-designer-plugin=same
   labelpack-demo=foreign
-  python3-labelpack=same)
+  python3-labelpack=same
+  qml6-module-labelpack=same)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
@@ -202,5 +211,16 @@ Label3D, BevelLabel, LinkLabel, GradientLabel, LedLabel, DateTimeLabel,
 FileNameLabel, VersionLabel and SysInfoLabel, with their Qt properties,
 enumerations and signals, and a uic plugin so forms made with the Qt
 Designer plugin load with PyQt6.uic.")
+
+# Named and placed as Debian's own Qt 6 QML modules (qml6-module-qtquick):
+# under the architecture's Qt QML folder, where qml and qmlscene-style tools
+# look without settings. The module's qmldir imports QtQuick.
+set(CPACK_DEBIAN_QML_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_QML_PACKAGE_DEPENDS "${LabelPackRuntimePackage} (= ${LabelPackDebVersion}), qml6-module-qtquick")
+set(CPACK_COMPONENT_QML_DESCRIPTION "Nine label items for Qt Quick
+The label pack's labels as Qt Quick items in the QML module LabelPack:
+Label3D, BevelLabel, LinkLabel, GradientLabel, LedLabel, DateTimeLabel,
+FileNameLabel, VersionLabel and SysInfoLabel, painted by the same code as
+the widgets, with their properties, enumerations and signals.")
 
 include(CPack)

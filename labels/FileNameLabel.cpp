@@ -217,7 +217,7 @@ void TFileNameLabel::Paint()
 {
     TCanvas& C = Canvas();
     TRect R = ClientRect();
-    if (!Transparent()) {
+    if (!Transparent() && HasFace()) {
         C.Brush().Color = FaceColor();
         C.Brush().Style = TBrushStyle::bsSolid;
         C.FillRect(R);

@@ -241,9 +241,11 @@ void TGradientLabel::Paint()
 {
     TCanvas& Surface = Canvas();
     const QString Text = GetLabelText();
-    Surface.Brush().Color = FaceColor();
-    Surface.Brush().Style = TBrushStyle::bsSolid;
-    Surface.FillRect(ClientRect());
+    if (HasFace()) {
+        Surface.Brush().Color = FaceColor();
+        Surface.Brush().Style = TBrushStyle::bsSolid;
+        Surface.FillRect(ClientRect());
+    }
     Surface.Brush().Style = TBrushStyle::bsClear;
 
     const TSize Extent = CaptionExtent(Text);

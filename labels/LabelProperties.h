@@ -112,14 +112,32 @@ struct TQtValue<Qt::CursorShape> {
 
 }  // namespace lp
 
+#define LP_UNPAREN(...) __VA_ARGS__
+
 // An enumeration of a widget's properties, known to the meta-object by its
-// identifiers.
-#define LP_WIDGET_ENUM(Name, ...)                                        \
+// identifiers: Stored, the names stored forms use, in parentheses; Qml, the
+// same names for the Qt Quick items, which the widgets do not have.
+#define LP_WIDGET_ENUM(Name, Stored, Qml)                                \
 public:                                                                  \
     /** Values of a property, by the identifiers the stored forms use. */ \
-    enum Name : int { __VA_ARGS__ };                                     \
+    enum Name : int { LP_UNPAREN Stored };                               \
     Q_ENUM(Name)                                                         \
                                                                          \
+private:
+
+// The same for an item, with a second enumeration Name##Value of the same
+// values by the names with a capital first letter, as QML reads only those:
+// Label3D.ERaised is eRaised. Kept as the stored names otherwise, so they
+// stay unique in each item and read as the widgets' documentation.
+#define LP_ITEM_ENUM(Name, Stored, Qml)                                   \
+public:                                                                   \
+    /** Values of a property, by the identifiers the stored forms use. */ \
+    enum Name : int { LP_UNPAREN Stored };                                \
+    Q_ENUM(Name)                                                          \
+    /** The values of Name by the names QML reads. */                     \
+    enum Name##Value : int { LP_UNPAREN Qml };                            \
+    Q_ENUM(Name##Value)                                                   \
+                                                                          \
 private:
 
 // A Qt property Name of a label widget, read from Get and written through Set
@@ -214,15 +232,15 @@ private:
 
 // The properties of each label, in the order its widget and item list them.
 
-#define LP_LABEL3D_PROPERTIES(Host)                                                                   \
-    LP_WIDGET_ENUM(Effect, eNormal, eLowered, eRaised)                                                \
+#define LP_LABEL3D_PROPERTIES(Host, Enum)                                                                   \
+    Enum(Effect, (eNormal, eLowered, eRaised), (ENormal, ELowered, ERaised)) \
     LP_ABOUT_PROPERTY(TLabel3D)                                                                       \
     LP_TEXT_PROPERTIES(Host)                                                                          \
     LP_LABEL_PROPERTY(Effect, style3D, setStyle3D, Label(), TLabel3D::Style3D, TLabel3D::SetStyle3D)
 
-#define LP_BEVEL_LABEL_PROPERTIES(Host)                                                                     \
-    LP_WIDGET_ENUM(BevelStyle, blLowered, blRaised)                                                         \
-    LP_WIDGET_ENUM(Effect, leNormal, leLowered, leRaised)                                                   \
+#define LP_BEVEL_LABEL_PROPERTIES(Host, Enum)                                                                     \
+    Enum(BevelStyle, (blLowered, blRaised), (BlLowered, BlRaised)) \
+    Enum(Effect, (leNormal, leLowered, leRaised), (LeNormal, LeLowered, LeRaised)) \
     LP_ABOUT_PROPERTY(TBevelLabel)                                                                          \
     LP_CAPTION_PROPERTY                                                                                     \
     LP_FONT_COLOR_PROPERTY                                                                                  \
@@ -233,10 +251,13 @@ private:
     LP_LABEL_PROPERTY(int, spacing, setSpacing, Label(), TBevelLabel::Spacing, TBevelLabel::SetSpacing)     \
     LP_LABEL_PROPERTY(Effect, style3D, setStyle3D, Label(), TBevelLabel::Style3D, TBevelLabel::SetStyle3D)
 
-#define LP_LINK_LABEL_PROPERTIES(Host)                                                                                \
-    LP_WIDGET_ENUM(ClickAction, acNone, acDblClick, acClick)                                                          \
-    LP_WIDGET_ENUM(ShowCommand, sHide, sMaximize, sMinimize, sRestore, sShow, sShowDefault, sShowMaximize,            \
-                   sShowMinimize, sShowMinNoActive, sShowNA, sShowNoActive, sShowNormal)                              \
+#define LP_LINK_LABEL_PROPERTIES(Host, Enum)                                                                                \
+    Enum(ClickAction, (acNone, acDblClick, acClick), (AcNone, AcDblClick, AcClick)) \
+    Enum(ShowCommand,                                                                                                 \
+         (sHide, sMaximize, sMinimize, sRestore, sShow, sShowDefault, sShowMaximize, sShowMinimize, sShowMinNoActive,   \
+          sShowNA, sShowNoActive, sShowNormal),                                                                         \
+         (SHide, SMaximize, SMinimize, SRestore, SShow, SShowDefault, SShowMaximize, SShowMinimize, SShowMinNoActive,   \
+          SShowNA, SShowNoActive, SShowNormal))                                                                         \
     LP_ABOUT_PROPERTY(TLinkLabel)                                                                                     \
     LP_TEXT_PROPERTIES(Host)                                                                                          \
     LP_LABEL_PROPERTY(QString, command, setCommand, Label(), TLinkLabel::Command, TLinkLabel::SetCommand)             \
@@ -248,8 +269,8 @@ private:
     LP_LABEL_PROPERTY(ShowCommand, showCommand, setShowCommand, Label(), TLinkLabel::ShowCommand,                     \
                       TLinkLabel::SetShowCommand)
 
-#define LP_GRADIENT_LABEL_PROPERTIES(Host)                                                                             \
-    LP_WIDGET_ENUM(Direction, sdUpLeft, sdDownLeft, sdUpRight, sdDownRight)                                            \
+#define LP_GRADIENT_LABEL_PROPERTIES(Host, Enum)                                                                             \
+    Enum(Direction, (sdUpLeft, sdDownLeft, sdUpRight, sdDownRight), (SdUpLeft, SdDownLeft, SdUpRight, SdDownRight)) \
     LP_ABOUT_PROPERTY(TGradientLabel)                                                                                  \
     LP_CAPTION_PROPERTY                                                                                                \
     LP_COLOR_PROPERTY                                                                                                  \
@@ -269,7 +290,7 @@ private:
     LP_LABEL_PROPERTY(Direction, shadowDirection, setShadowDirection, Label().ShadowProps(), TShadowProps::Direction,  \
                       TShadowProps::SetDirection)
 
-#define LP_LED_LABEL_PROPERTIES(Host)                                                                               \
+#define LP_LED_LABEL_PROPERTIES(Host, Enum)                                                                               \
     LP_ABOUT_PROPERTY(TLedLabel)                                                                                    \
     LP_TAG_PROPERTY                                                                                                 \
     LP_LABEL_PROPERTY(int, value, setValue, Label(), TLedLabel::Value, TLedLabel::SetValue)                         \
@@ -279,9 +300,9 @@ private:
     LP_LABEL_PROPERTY(QColor, borderColor, setBorderColor, Label(), TLedLabel::BorderColor,                         \
                       TLedLabel::SetBorderColor)
 
-#define LP_DATE_TIME_LABEL_PROPERTIES(Host)                                                                 \
-    LP_WIDGET_ENUM(FormatDate, fdShort, fdFull)                                                             \
-    LP_WIDGET_ENUM(FormatTime, ftShort, ftFull)                                                             \
+#define LP_DATE_TIME_LABEL_PROPERTIES(Host, Enum)                                                                 \
+    Enum(FormatDate, (fdShort, fdFull), (FdShort, FdFull))                                                             \
+    Enum(FormatTime, (ftShort, ftFull), (FtShort, FtFull))                                                             \
     LP_ABOUT_PROPERTY(TDateTimeLabel)                                                                       \
     LP_LABEL_READ_PROPERTY(QString, caption, Label(), TDateTimeLabel::Caption)                              \
     LP_FONT_COLOR_PROPERTY                                                                                  \
@@ -294,17 +315,17 @@ private:
     LP_LABEL_PROPERTY(FormatTime, formatTime, setFormatTime, Label().Clock(), TClock::FormatTime,           \
                       TClock::SetFormatTime)
 
-#define LP_FILE_NAME_LABEL_PROPERTIES(Host)                                                                            \
+#define LP_FILE_NAME_LABEL_PROPERTIES(Host, Enum)                                                                            \
     LP_ABOUT_PROPERTY(TFileNameLabel)                                                                                  \
     LP_FONT_COLOR_PROPERTY                                                                                             \
     LP_PLACEMENT_PROPERTIES                                                                                            \
     LP_LABEL_PROPERTY(QString, fileName, setFileName, Label(), TFileNameLabel::FileName, TFileNameLabel::SetFileName)
 
-#define LP_VERSION_LABEL_PROPERTIES(Host)                                                                           \
-    LP_WIDGET_ENUM(VersionType, LP_VERSION_TYPES(LP_ENUMERATOR))                                                    \
+#define LP_VERSION_LABEL_PROPERTIES(Host, Enum)                                                                           \
+    Enum(VersionType, (LP_VERSION_TYPES(LP_STORED_ENUMERATOR)), (LP_VERSION_TYPES(LP_QML_ENUMERATOR))) \
     LP_INFO_PROPERTIES(Host, TVersionLabel, VersionType, versionType, setVersionType, VersionType, SetVersionType)
 
 // Spelled as the label publishes it, so the name matches stored forms.
-#define LP_SYS_INFO_LABEL_PROPERTIES(Host)                                                                          \
-    LP_WIDGET_ENUM(ViewSysInfo, LP_VIEW_SYS_INFOS(LP_ENUMERATOR))                                                   \
+#define LP_SYS_INFO_LABEL_PROPERTIES(Host, Enum)                                                                          \
+    Enum(ViewSysInfo, (LP_VIEW_SYS_INFOS(LP_STORED_ENUMERATOR)), (LP_VIEW_SYS_INFOS(LP_QML_ENUMERATOR))) \
     LP_INFO_PROPERTIES(Host, TSysInfoLabel, ViewSysInfo, veiwSysInfo, setVeiwSysInfo, VeiwSysInfo, SetVeiwSysInfo)

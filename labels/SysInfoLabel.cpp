@@ -159,7 +159,7 @@ void TSysInfoLabel::CommentsChanged(TObject*)
     Refresh();
 }
 
-const TEnumInfo ViewSysInfoInfo{"TViewSysInfo", {LP_VIEW_SYS_INFOS(LP_ENUM_NAME)}};
+const TEnumInfo ViewSysInfoInfo{"TViewSysInfo", {LP_VIEW_SYS_INFOS(LP_STORED_ENUM_NAME)}};
 
 const TClassInfo& TSysInfoLabel::ClassInfo()
 {

@@ -16,27 +16,27 @@ namespace lp {
 
 // The ordinal of each item is the index of its title in Comments.
 #define LP_VIEW_SYS_INFOS(X) \
-    X(svTotalPhysicalMemory) \
-    X(svAvailPhysicalMemory) \
-    X(svTotalVirtualMemory) \
-    X(svAvailVirtualMemory) \
-    X(svTotalPageFile) \
-    X(svAvailPageFile) \
-    X(svMemoryLoad) \
-    X(svProductName) \
-    X(svRegisteredOrganization) \
-    X(svRegisteredOwner) \
-    X(svWindowsDir) \
-    X(svSystemDir) \
-    X(svVersion) \
-    X(svVersionNumber) \
-    X(svCPUIdentifier) \
-    X(svCPUMMXIdentifier) \
-    X(svCPUVendorIdentifier)
+    X(svTotalPhysicalMemory, SvTotalPhysicalMemory) \
+    X(svAvailPhysicalMemory, SvAvailPhysicalMemory) \
+    X(svTotalVirtualMemory, SvTotalVirtualMemory) \
+    X(svAvailVirtualMemory, SvAvailVirtualMemory) \
+    X(svTotalPageFile, SvTotalPageFile) \
+    X(svAvailPageFile, SvAvailPageFile) \
+    X(svMemoryLoad, SvMemoryLoad) \
+    X(svProductName, SvProductName) \
+    X(svRegisteredOrganization, SvRegisteredOrganization) \
+    X(svRegisteredOwner, SvRegisteredOwner) \
+    X(svWindowsDir, SvWindowsDir) \
+    X(svSystemDir, SvSystemDir) \
+    X(svVersion, SvVersion) \
+    X(svVersionNumber, SvVersionNumber) \
+    X(svCPUIdentifier, SvCPUIdentifier) \
+    X(svCPUMMXIdentifier, SvCPUMMXIdentifier) \
+    X(svCPUVendorIdentifier, SvCPUVendorIdentifier)
 // The item shown. The seven memory figures come first, in bytes except
 // svMemoryLoad, the share of physical memory in use in percent; then the
 // texts of TSysInfoObj, in its order.
-enum TViewSysInfo : uint8_t { LP_VIEW_SYS_INFOS(LP_ENUMERATOR) };
+enum TViewSysInfo : uint8_t { LP_VIEW_SYS_INFOS(LP_STORED_ENUMERATOR) };
 
 // The texts gathered at construction, in the order of their items; a text
 // the system could not give stays empty.

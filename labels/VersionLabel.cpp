@@ -165,7 +165,7 @@ QString TVersionLabel::ItemValue() const
     return Value;
 }
 
-const TEnumInfo VersionTypeInfo{"TVersionType", {LP_VERSION_TYPES(LP_ENUM_NAME)}};
+const TEnumInfo VersionTypeInfo{"TVersionType", {LP_VERSION_TYPES(LP_STORED_ENUM_NAME)}};
 
 const TClassInfo& TVersionLabel::ClassInfo()
 {

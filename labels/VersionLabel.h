@@ -21,22 +21,22 @@ namespace lp {
 
 // The ordinal of each item is the index of its title in Comments.
 #define LP_VERSION_TYPES(X) \
-    X(vtComments) \
-    X(vtCompanyName) \
-    X(vtFileDescription) \
-    X(vtFileVersion) \
-    X(vtInternalName) \
-    X(vtLegalCopyright) \
-    X(vtLegalTrademarks) \
-    X(vtOriginalFilename) \
-    X(vtProductVersion) \
-    X(vtProductName) \
-    X(vtSpecialBuild) \
-    X(vtPrivateBuild)
+    X(vtComments, VtComments) \
+    X(vtCompanyName, VtCompanyName) \
+    X(vtFileDescription, VtFileDescription) \
+    X(vtFileVersion, VtFileVersion) \
+    X(vtInternalName, VtInternalName) \
+    X(vtLegalCopyright, VtLegalCopyright) \
+    X(vtLegalTrademarks, VtLegalTrademarks) \
+    X(vtOriginalFilename, VtOriginalFilename) \
+    X(vtProductVersion, VtProductVersion) \
+    X(vtProductName, VtProductName) \
+    X(vtSpecialBuild, VtSpecialBuild) \
+    X(vtPrivateBuild, VtPrivateBuild)
 // The string of the version information shown, by its usual name
 // (vtComments is "Comments"). An empty vtFileVersion or vtProductVersion
 // falls back to the number in the fixed part.
-enum TVersionType : uint8_t { LP_VERSION_TYPES(LP_ENUMERATOR) };
+enum TVersionType : uint8_t { LP_VERSION_TYPES(LP_STORED_ENUMERATOR) };
 
 // The version label: its caption is the item of VersionType, after the
 // item's title from Comments when ShowTitle is on.

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "LabelItem.h"
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMetaMethod>
@@ -12,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QWidget>
 
 namespace lp {
 
@@ -43,11 +39,10 @@ constexpr struct {
 }  // namespace
 
 TLabelItem::TLabelItem(TGraphicControl* Control, QQuickItem* Parent)
-    : QQuickPaintedItem(Parent), FControl(Control), FFont(QGuiApplication::font())
+    : QQuickPaintedItem(Parent), FControl(Control), FFont(QGuiApplication::font()), FPalette(QGuiApplication::palette())
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     setAcceptHoverEvents(true);
-    FControl->Handle()->installEventFilter(this);
     TFont To;
     To.Assign(&FControl->Font());
     To.AssignQFont(FFont);
@@ -55,10 +50,10 @@ TLabelItem::TLabelItem(TGraphicControl* Control, QQuickItem* Parent)
     SafeCall([this] { FControl->Loaded(); });
     FControl->SetBounds(0, 0, FControl->Width(), FControl->Height());
     LabelBoundsChanged();
-    // The label's own widget, a QWidget like those of the label widgets,
-    // keeps the application's widget palette, so an item paints the colours
-    // its widget paints. Qt Quick's palette (TakePalette) gives other
-    // defaults in a QApplication, so it is taken only once set on the item.
+    TakeCursor();
+    // The application's palette, as the label widgets paint with: Qt Quick's
+    // palette (TakePalette) gives other defaults in a QApplication, so it is
+    // taken only once set on the item.
 }
 
 TLabelItem::~TLabelItem() = default;
@@ -78,8 +73,6 @@ void TLabelItem::setFont(const QFont& Font)
 
 QSize TLabelItem::labelSize() const { return FControl->SizeHint(); }
 
-// The palette reaches the label through its widget, whose palette the label
-// paints with.
 void TLabelItem::TakePalette()
 {
     const QObject* Quick = property("palette").value<QObject*>();
@@ -96,9 +89,9 @@ void TLabelItem::TakePalette()
             }
         }
     }
-    if (Palette == FControl->Handle()->palette())
+    if (Palette == FPalette)
         return;
-    FControl->Handle()->setPalette(Palette);
+    FPalette = Palette;
     update();
 }
 
@@ -111,7 +104,7 @@ void TLabelItem::paint(QPainter* Painter)
     QImage Image((QSizeF(Logical) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     Image.setDevicePixelRatio(Ratio);
     Image.fill(Qt::transparent);
-    SafeCall([&] { FControl->PaintOn(Image, {0, 0}); });
+    SafeCall([&] { FControl->PaintOn(Image, {0, 0}, FPalette); });
     Painter->drawImage(QRectF(QPointF(0, 0), QSizeF(Logical)), Image);
 }
 
@@ -121,7 +114,7 @@ void TLabelItem::geometryChange(const QRectF& NewGeometry, const QRectF& OldGeom
 {
     QQuickPaintedItem::geometryChange(NewGeometry, OldGeometry);
     if (NewGeometry.size() != OldGeometry.size())
-        FControl->Handle()->setGeometry(0, 0, qRound(NewGeometry.width()), qRound(NewGeometry.height()));
+        FControl->SetBounds(0, 0, qRound(NewGeometry.width()), qRound(NewGeometry.height()));
 }
 
 void TLabelItem::itemChange(ItemChange Change, const ItemChangeData& Value)
@@ -141,71 +134,102 @@ void TLabelItem::LabelBoundsChanged()
     LabelChanged();
 }
 
-void TLabelItem::Forward(QEvent::Type Type, const QPointF& At, Qt::MouseButton Button, Qt::MouseButtons Buttons,
-                         Qt::KeyboardModifiers Modifiers)
+namespace {
+
+// The buttons held after the event: a press counts its own button, a release
+// no longer does.
+TShiftState ShiftOf(Qt::KeyboardModifiers Keys, Qt::MouseButtons Buttons)
 {
-    QWidget* Host = FControl->Handle();
-    const QPointF Global = mapToGlobal(At);
-    if (Type == QEvent::Enter) {
-        QEnterEvent Event(At, At, Global);
-        QCoreApplication::sendEvent(Host, &Event);
-    } else if (Type == QEvent::Leave) {
-        QEvent Event(QEvent::Leave);
-        QCoreApplication::sendEvent(Host, &Event);
-    } else {
-        QMouseEvent Event(Type, At, At, Global, Button, Buttons, Modifiers);
-        QCoreApplication::sendEvent(Host, &Event);
+    return static_cast<TShiftState>(((Keys & Qt::ShiftModifier) ? ssShift : 0) | ((Keys & Qt::AltModifier) ? ssAlt : 0)
+                                    | ((Keys & Qt::ControlModifier) ? ssCtrl : 0)
+                                    | ((Buttons & Qt::LeftButton) ? ssLeft : 0)
+                                    | ((Buttons & Qt::RightButton) ? ssRight : 0)
+                                    | ((Buttons & Qt::MiddleButton) ? ssMiddle : 0));
+}
+
+}  // namespace
+
+void TLabelItem::TakeCursor()
+{
+    // The link label sets its hand while the pointer is over it and its own
+    // pointer back on leaving.
+    const TCursor Cursor = FControl->Cursor();
+    if (Cursor == crDefault)
+        unsetCursor();
+    else
+        setCursor(CursorShape(Cursor));
+}
+
+void TLabelItem::Send(void (TControl::*Message)())
+{
+    SafeCall([&] { (FControl.get()->*Message)(); });
+    TakeCursor();
+}
+
+void TLabelItem::SendButton(void (TControl::*Message)(TMouseButton, TShiftState, int, int), const QMouseEvent* Event,
+                            TShiftState Extra)
+{
+    TMouseButton Button = mbLeft;
+    switch (Event->button()) {
+    case Qt::LeftButton: Button = mbLeft; break;
+    case Qt::RightButton: Button = mbRight; break;
+    case Qt::MiddleButton: Button = mbMiddle; break;
+    default: return;  // the desktop has no message for the others
     }
+    const QPoint At = Event->position().toPoint();
+    const TShiftState Shift = ShiftOf(Event->modifiers(), Event->buttons()) | Extra;
+    SafeCall([&] { (FControl.get()->*Message)(Button, Shift, At.x(), At.y()); });
+    TakeCursor();
 }
 
 void TLabelItem::mousePressEvent(QMouseEvent* Event)
 {
-    Forward(QEvent::MouseButtonPress, Event->position(), Event->button(), Event->buttons(), Event->modifiers());
+    if (Event->button() == Qt::LeftButton)
+        FPressed = true;
+    SendButton(&TControl::MouseDown, Event, 0);
     Event->accept();
 }
 
 void TLabelItem::mouseReleaseEvent(QMouseEvent* Event)
 {
-    Forward(QEvent::MouseButtonRelease, Event->position(), Event->button(), Event->buttons(), Event->modifiers());
+    // A click is a press and a release inside; the release that ends a
+    // double click is not another click.
+    if (Event->button() == Qt::LeftButton && FPressed && contains(Event->position())) {
+        FPressed = false;
+        Send(&TControl::Click);
+    }
+    FPressed = false;
+    SendButton(&TControl::MouseUp, Event, 0);
     Event->accept();
 }
 
 void TLabelItem::mouseDoubleClickEvent(QMouseEvent* Event)
 {
-    Forward(QEvent::MouseButtonDblClick, Event->position(), Event->button(), Event->buttons(), Event->modifiers());
+    if (Event->button() == Qt::LeftButton)
+        Send(&TControl::DblClick);
+    SendButton(&TControl::MouseDown, Event, ssDouble);
     Event->accept();
 }
 
 void TLabelItem::mouseMoveEvent(QMouseEvent* Event)
 {
-    Forward(QEvent::MouseMove, Event->position(), Qt::NoButton, Event->buttons(), Event->modifiers());
+    const QPoint At = Event->position().toPoint();
+    const TShiftState Shift = ShiftOf(Event->modifiers(), Event->buttons());
+    SafeCall([&] { FControl->MouseMove(Shift, At.x(), At.y()); });
+    TakeCursor();
     Event->accept();
 }
 
-void TLabelItem::hoverEnterEvent(QHoverEvent* Event)
-{
-    Forward(QEvent::Enter, Event->position(), Qt::NoButton, Qt::NoButton, Event->modifiers());
-}
+void TLabelItem::hoverEnterEvent(QHoverEvent*) { Send(&TControl::MouseEnter); }
 
-void TLabelItem::hoverLeaveEvent(QHoverEvent* Event)
-{
-    Forward(QEvent::Leave, Event->position(), Qt::NoButton, Qt::NoButton, Event->modifiers());
-}
+void TLabelItem::hoverLeaveEvent(QHoverEvent*) { Send(&TControl::MouseLeave); }
 
 void TLabelItem::hoverMoveEvent(QHoverEvent* Event)
 {
-    Forward(QEvent::MouseMove, Event->position(), Qt::NoButton, Qt::NoButton, Event->modifiers());
-}
-
-bool TLabelItem::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Watched == FControl->Handle() && Event->type() == QEvent::CursorChange) {
-        if (FControl->Handle()->testAttribute(Qt::WA_SetCursor))
-            setCursor(FControl->Handle()->cursor());
-        else
-            unsetCursor();
-    }
-    return QQuickPaintedItem::eventFilter(Watched, Event);
+    const QPoint At = Event->position().toPoint();
+    const TShiftState Shift = ShiftOf(Event->modifiers(), Qt::NoButton);
+    SafeCall([&] { FControl->MouseMove(Shift, At.x(), At.y()); });
+    TakeCursor();
 }
 
 std::vector<QVariant> TLabelItem::PropertyValues() const

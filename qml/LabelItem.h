@@ -21,9 +21,10 @@ namespace lp {
 template <class L>
 class TItemLabel;
 
-// The label keeps its own host widget, which an item never shows: the item
-// paints the label itself and hands it the mouse, and the widget only carries
-// the palette the label paints with and the pointer shape it asks for.
+// The label has no host widget, with or without a QApplication (the qml
+// tool runs a QGuiApplication, where there can be none): the item paints the
+// label itself with the palette in force on the item, hands it the mouse as
+// the host widget would, and shows the pointer shape the label asks for.
 // Everything else an item has stands for the rest of the label as on the
 // widgets: font is the label's font (the application's at first, as a
 // widget's), the palette in force on the item (Qt Quick's palette, inherited
@@ -39,8 +40,8 @@ class TLabelItem : public QQuickPaintedItem {
     Q_PROPERTY(QSize labelSize READ labelSize NOTIFY labelSizeChanged)
 public:
     //! Vertical placement of the caption, as on the widgets.
-    enum TextLayout : int { tlTop, tlCenter, tlBottom };
-    Q_ENUM(TextLayout)
+    LP_ITEM_ENUM(TextLayout, (tlTop, tlCenter, tlBottom), (TlTop, TlCenter, TlBottom))
+public:
 
     ~TLabelItem() override;
 
@@ -78,8 +79,6 @@ protected:
     void hoverMoveEvent(QHoverEvent* Event) override;
     //! The first receiver of a signal starts the announcing of changes.
     void connectNotify(const QMetaMethod& Signal) override;
-    //! The pointer shape the label sets shows over the item.
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     // Something about the label may have changed: every property whose value
     // differs from the one last announced announces it, as on the widgets.
@@ -90,14 +89,18 @@ private:
     friend class TItemLabel;
     void LabelBoundsChanged();
     void TakePalette();
-    // Hands Event, made for the item, to the label's widget, which turns it
-    // into the label's messages exactly as when the widget is shown.
-    void Forward(QEvent::Type Type, const QPointF& At, Qt::MouseButton Button, Qt::MouseButtons Buttons,
-                 Qt::KeyboardModifiers Modifiers);
+    // Hands a button of Event to the label as Message, as its host widget
+    // does; then, as after every message, takes the label's pointer shape.
+    void SendButton(void (TControl::*Message)(TMouseButton, TShiftState, int, int), const QMouseEvent* Event,
+                    TShiftState Extra);
+    void Send(void (TControl::*Message)());
+    void TakeCursor();
     std::vector<QVariant> PropertyValues() const;
 
     std::unique_ptr<TGraphicControl> FControl;
     QFont FFont;
+    QPalette FPalette;
+    bool FPressed = false;
     std::vector<QVariant> FAnnounced;
     bool FAnnouncing = false;
     bool FAnnounceAgain = false;
@@ -107,7 +110,7 @@ private:
 template <class L>
 class TItemLabel : public L {
 public:
-    explicit TItemLabel(TLabelItem* Item) : L(nullptr), FItem(Item) {}
+    explicit TItemLabel(TLabelItem* Item) : L(nullptr), FItem(Item) { this->DropHost(); }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override
     {

@@ -20,12 +20,12 @@ namespace lp {
 
 class TLabel3DItem : public TLabelItemOf<TLabel3D> {
     LP_LABEL_ITEM(Label3D)
-    LP_LABEL3D_PROPERTIES(lp::TLabelItem)
+    LP_LABEL3D_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 class TBevelLabelItem : public TLabelItemOf<TBevelLabel> {
     LP_LABEL_ITEM(BevelLabel)
-    LP_BEVEL_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_BEVEL_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 // The link's opening is announced (linkActivated), and handed to the
@@ -45,7 +45,7 @@ private:
 
 class TLinkLabelItem : public TLabelItemOf<TLinkLabel, TLinkItemLabel> {
     LP_LABEL_ITEM(LinkLabel)
-    LP_LINK_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_LINK_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
     LP_LABEL_PROPERTY(bool, openExternalLinks, setOpenExternalLinks, Held(), TLinkItemLabel::OpensLinks,
                       TLinkItemLabel::SetOpensLinks)
 
@@ -63,32 +63,32 @@ inline void TLinkItemLabel::ExecuteCommand()
 
 class TGradientLabelItem : public TLabelItemOf<TGradientLabel> {
     LP_LABEL_ITEM(GradientLabel)
-    LP_GRADIENT_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_GRADIENT_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 class TLedLabelItem : public TLabelItemOf<TLedLabel> {
     LP_LABEL_ITEM(LedLabel)
-    LP_LED_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_LED_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 class TDateTimeLabelItem : public TLabelItemOf<TDateTimeLabel> {
     LP_LABEL_ITEM(DateTimeLabel)
-    LP_DATE_TIME_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_DATE_TIME_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 class TFileNameLabelItem : public TLabelItemOf<TFileNameLabel> {
     LP_LABEL_ITEM(FileNameLabel)
-    LP_FILE_NAME_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_FILE_NAME_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 class TVersionLabelItem : public TLabelItemOf<TVersionLabel> {
     LP_LABEL_ITEM(VersionLabel)
-    LP_VERSION_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_VERSION_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 class TSysInfoLabelItem : public TLabelItemOf<TSysInfoLabel> {
     LP_LABEL_ITEM(SysInfoLabel)
-    LP_SYS_INFO_LABEL_PROPERTIES(lp::TLabelItem)
+    LP_SYS_INFO_LABEL_PROPERTIES(lp::TLabelItem, LP_ITEM_ENUM)
 };
 
 }  // namespace lp

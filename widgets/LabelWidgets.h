@@ -45,7 +45,7 @@ namespace lp {
 //! | style3D | Effect | eNormal | eLowered: pressed in; eRaised: standing out; white and grey copies | repaint |
 class LABELPACK_EXPORT TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
     LP_LABEL_WIDGET
-    LP_LABEL3D_PROPERTIES(lp::TLabelWidget)
+    LP_LABEL3D_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 //! A caption beside a bevel line (TBevelLabel).
@@ -67,7 +67,7 @@ class LABELPACK_EXPORT TLabel3DWidget : public TLabelWidgetOf<TLabel3D> {
 //! | style3D | Effect | leNormal | The caption plain, pressed in (leLowered) or standing out (leRaised) | repaint |
 class LABELPACK_EXPORT TBevelLabelWidget : public TLabelWidgetOf<TBevelLabel> {
     LP_LABEL_WIDGET
-    LP_BEVEL_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_BEVEL_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 //! The link label as its widget holds it: the link's opening is announced
@@ -121,7 +121,7 @@ private:
 //! | openExternalLinks | bool | true | Off: a click only emits linkActivated; the opener is not called | none |
 class LABELPACK_EXPORT TLinkLabelWidget : public TLabelWidgetOf<TLinkLabel, TLinkWidgetLabel> {
     LP_LABEL_WIDGET
-    LP_LINK_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_LINK_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
     LP_LABEL_PROPERTY(bool, openExternalLinks, setOpenExternalLinks, Held(), TLinkWidgetLabel::OpensLinks,
                       TLinkWidgetLabel::SetOpensLinks)
 
@@ -163,7 +163,7 @@ inline void TLinkWidgetLabel::ExecuteCommand()
 //! | shadowDirection | Direction | sdDownRight | The corner the shadow falls toward | repaint |
 class LABELPACK_EXPORT TGradientLabelWidget : public TLabelWidgetOf<TGradientLabel> {
     LP_LABEL_WIDGET
-    LP_GRADIENT_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_GRADIENT_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 //! A number in seven-segment digits (TLedLabel); its width follows the
@@ -182,7 +182,7 @@ class LABELPACK_EXPORT TGradientLabelWidget : public TLabelWidgetOf<TGradientLab
 //! | borderColor | QColor | clTeal | The unlit segments, despite the name: no border is drawn | repaint |
 class LABELPACK_EXPORT TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
     LP_LABEL_WIDGET
-    LP_LED_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_LED_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 //! The current date and time (TDateTimeLabel); caption is the text shown,
@@ -206,7 +206,7 @@ class LABELPACK_EXPORT TLedLabelWidget : public TLabelWidgetOf<TLedLabel> {
 //! | formatTime | FormatTime | ftFull | Hours and minutes (ftShort), or with the seconds (ftFull) | repaint now, fit |
 class LABELPACK_EXPORT TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLabel> {
     LP_LABEL_WIDGET
-    LP_DATE_TIME_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_DATE_TIME_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 //! A file path shortened with "..." to fit (TFileNameLabel).
@@ -224,7 +224,7 @@ class LABELPACK_EXPORT TDateTimeLabelWidget : public TLabelWidgetOf<TDateTimeLab
 //! | fileName | QString | empty | The path shown; leading folders give way to "..." to fit the width | repaint |
 class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLabel> {
     LP_LABEL_WIDGET
-    LP_FILE_NAME_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_FILE_NAME_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 //! An item of the program's version information (TVersionLabel).
@@ -250,7 +250,7 @@ class LABELPACK_EXPORT TFileNameLabelWidget : public TLabelWidgetOf<TFileNameLab
 //! | comments | QStringList | "Comments:" ... | Line i titles item i; emptied, it refills | none |
 class LABELPACK_EXPORT TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel> {
     LP_LABEL_WIDGET
-    LP_VERSION_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_VERSION_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 //! An item of system information (TSysInfoLabel).
@@ -275,7 +275,7 @@ class LABELPACK_EXPORT TVersionLabelWidget : public TLabelWidgetOf<TVersionLabel
 //! | comments | QStringList | "Total Physical Memory:" ... | Line i titles item i; emptied, it refills | repaint now |
 class LABELPACK_EXPORT TSysInfoLabelWidget : public TLabelWidgetOf<TSysInfoLabel> {
     LP_LABEL_WIDGET
-    LP_SYS_INFO_LABEL_PROPERTIES(lp::TLabelWidget)
+    LP_SYS_INFO_LABEL_PROPERTIES(lp::TLabelWidget, LP_WIDGET_ENUM)
 };
 
 }  // namespace lp

@@ -370,6 +370,11 @@ public:
     // background of the widget it is shown in (a window, a Qt layout's
     // widget), so it looks as a QLabel there does.
     TColor FaceColor() const;
+    // False while the control follows its parent's colour with neither a
+    // parent control nor a widget to show it in (a Qt Quick item): what lies
+    // behind is unknown, so the face is left unpainted and shows through,
+    // as behind a Qt Quick Text.
+    bool HasFace() const { return !FParentColor || FParent || FHandle; }
     // The font of the control's widget changed (set on it, or passed on by
     // its parent widget): a control that follows its parent's font with no
     // parent control to follow takes it.

@@ -449,7 +449,20 @@ private:
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
 {
-    SetHandle(new TGraphicHost(this));
+    // Widgets need a QApplication; in a process without one (the qml tool,
+    // a QGuiApplication) the control is shown by whatever paints it through
+    // PaintOn and hands it the mouse.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        SetHandle(new TGraphicHost(this));
+}
+
+void TGraphicControl::DropHost()
+{
+    if (auto* Host = static_cast<TGraphicHost*>(Handle())) {
+        Host->Release();
+        SetHandle(nullptr);
+        delete Host;
+    }
 }
 
 TGraphicControl::~TGraphicControl()
@@ -486,6 +499,11 @@ void TGraphicControl::Repaint()
 
 void TGraphicControl::PaintOn(QImage& Target, TPoint Origin)
 {
+    PaintOn(Target, Origin, Handle() ? Handle()->palette() : QGuiApplication::palette());
+}
+
+void TGraphicControl::PaintOn(QImage& Target, TPoint Origin, const QPalette& Palette)
+{
     const qreal Ratio = Target.devicePixelRatio();
     const int Scale = DeviceScale(Ratio);
     if (Scale != Ratio) {
@@ -498,14 +516,13 @@ void TGraphicControl::PaintOn(QImage& Target, TPoint Origin)
         Up.setCompositionMode(QPainter::CompositionMode_Source);
         Up.drawImage(QRectF(QPointF(0, 0), Whole.deviceIndependentSize()), Target);
         Up.end();
-        PaintOn(Whole, Origin);
+        PaintOn(Whole, Origin, Palette);
         QPainter Down(&Target);
         Down.setCompositionMode(QPainter::CompositionMode_Source);
         Down.setRenderHint(QPainter::SmoothPixmapTransform);
         Down.drawImage(QRectF(QPointF(0, 0), Target.deviceIndependentSize()), Whole);
         return;
     }
-    const QPalette Palette = Handle() ? Handle()->palette() : QGuiApplication::palette();
     const TPaletteScope Colors(Palette);
     FCanvas.Attach(&Target);
     FCanvas.SetOrigin(Origin);

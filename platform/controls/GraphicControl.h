@@ -9,6 +9,8 @@
 #include "Canvas.h"
 #include "Control.h"
 
+#include <QPalette>
+
 namespace lp {
 
 class TGraphicHost;
@@ -28,6 +30,10 @@ class TGraphicHost;
 // without an owner is deleted with it, as a child widget would be, so such a
 // control is made with new; a control with an owner stays its owner's to
 // delete, and has no widget from then on.
+//
+// In a process without a QApplication (a QGuiApplication, as Qt's qml tool
+// runs) there can be no widget: the control has none, and whatever shows it
+// paints it through PaintOn and hands it the mouse through its messages.
 class LABELPACK_EXPORT TGraphicControl : public TControl {
     // The class name, for when there is no object to ask ClassName().
     LP_CLASS_NAME(TGraphicControl)
@@ -48,6 +54,9 @@ public:
     // that part has in a paint of the whole. The host widget's paint event
     // and the tests use the same path.
     void PaintOn(QImage& Target, TPoint Origin = {});
+    // The same with the system colours of Palette, for a control shown
+    // without its host widget, whose palette it would take otherwise.
+    void PaintOn(QImage& Target, TPoint Origin, const QPalette& Palette);
 
     // What the control's widget tells a layout, as a QLabel's does: the
     // size the control asks for (by default PreferredSize), the least it
@@ -67,6 +76,10 @@ public:
     void Repaint() override;
 
 protected:
+    // Lets the host widget go, for a control that something else shows and
+    // hands the mouse (a Qt Quick item), so that it is shown the same with
+    // and without a QApplication.
+    void DropHost();
     // Draws the control on Canvas; the default draws nothing.
     virtual void Paint() {}
 

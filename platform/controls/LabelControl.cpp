@@ -140,7 +140,7 @@ void TLabelControl::DoDrawText(TRect& R, uint32_t Flags)
 
 void TLabelControl::PaintCaption(const TTextDrawer& Draw)
 {
-    if (!Transparent()) {
+    if (!Transparent() && HasFace()) {
         Canvas().Brush().Color = FaceColor();
         Canvas().Brush().Style = TBrushStyle::bsSolid;
         Canvas().FillRect(ClientRect());

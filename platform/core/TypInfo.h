@@ -43,6 +43,11 @@ using TValue = std::variant<std::monostate, int64_t, bool, QString, QStringList>
 // identifiers for a TEnumInfo with LIST(LP_ENUM_NAME).
 #define LP_ENUMERATOR(Name) Name,
 #define LP_ENUM_NAME(Name) #Name,
+// For lists that give each enumerator as (stored name, the same with a
+// capital first letter), the form QML reads.
+#define LP_STORED_ENUMERATOR(Stored, Qml) Stored,
+#define LP_QML_ENUMERATOR(Stored, Qml) Qml,
+#define LP_STORED_ENUM_NAME(Stored, Qml) #Stored,
 
 // Identifiers of an enumeration, by ordinal.
 struct LABELPACK_EXPORT TEnumInfo {

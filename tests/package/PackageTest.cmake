@@ -35,6 +35,12 @@ Step("build" ${CMAKE_COMMAND} --build ${Build})
 Step("make the packages" ${CMAKE_COMMAND} -E chdir ${Build} cpack)
 
 set(Packages liblabelpack1 liblabelpack-dev labelpack-demo labelpack-designer-plugin)
+# The QML module is built where Qt Quick is installed.
+set(QmlPackage "")
+if(EXISTS ${Build}/qml/LabelPack/qmldir)
+  set(QmlPackage qml6-module-labelpack)
+  list(APPEND Packages ${QmlPackage})
+endif()
 set(Debs "")
 foreach(Package ${Packages})
   file(GLOB Deb ${Build}/packages/${Package}_*.deb)
@@ -52,6 +58,9 @@ message(STATUS "${StepOutput}")
 # script (CPack's ldconfig calls are taken out: the library's trigger runs
 # ldconfig), and the library's symbols, shlibs and trigger.
 set(MultiArch liblabelpack1=same liblabelpack-dev=same labelpack-designer-plugin=same labelpack-demo=foreign)
+if(QmlPackage)
+  list(APPEND MultiArch ${QmlPackage}=same)
+endif()
 foreach(Entry ${MultiArch})
   string(REPLACE "=" ";" Entry ${Entry})
   list(GET Entry 0 Package)
@@ -100,6 +109,13 @@ foreach(File ${LibDir}/liblabelpack.so.1 ${LibDir}/liblabelpack.so ${LibDir}/lib
     message(FATAL_ERROR "the packages have no /${File}")
   endif()
 endforeach()
+if(QmlPackage)
+  foreach(File qmldir labelpack_qml.qmltypes liblabelpack_qml.so)
+    if(NOT EXISTS ${Root}/${LibDir}/qt6/qml/LabelPack/${File})
+      message(FATAL_ERROR "${QmlPackage} has no /${LibDir}/qt6/qml/LabelPack/${File}")
+    endif()
+  endforeach()
+endif()
 # The packaged library exports what cmake/debian/liblabelpack1.symbols lists,
 # and its package ships that list as dpkg-gensymbols makes it of the library.
 Step("symbols of the packaged library" bash ${SOURCE_DIR}/scripts/abi-renew-symbols

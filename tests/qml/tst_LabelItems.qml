@@ -19,8 +19,8 @@ Item {
     VersionLabel { id: version; y: 210 }
     SysInfoLabel { id: sysInfo; y: 240 }
 
-    // Enumerations are given by number: QML reads only enumerators that begin
-    // with a capital letter, and the widgets' names begin in lower case.
+    // QML reads only enumerators that begin with a capital letter: the items
+    // name each value as the widgets do with the first letter capitalised.
     SignalSpy { id: spy }
 
     TestCase {
@@ -33,8 +33,8 @@ Item {
         function test_propertiesSignalTheirChange_data() {
             return [
                 { tag: "Label3D caption", item: label3D, name: "caption", value: "Lowered" },
-                { tag: "Label3D style3D", item: label3D, name: "style3D", value: 1 },
-                { tag: "Label3D textLayout", item: label3D, name: "textLayout", value: 2 },
+                { tag: "Label3D style3D", item: label3D, name: "style3D", value: Label3D.ELowered },
+                { tag: "Label3D textLayout", item: label3D, name: "textLayout", value: Label3D.TlBottom },
                 { tag: "BevelLabel spacing", item: bevel, name: "spacing", value: 9 },
                 { tag: "BevelLabel style3D", item: bevel, name: "style3D", value: 1 },
                 { tag: "LinkLabel clickAction", item: link, name: "clickAction", value: 1 },
@@ -101,6 +101,32 @@ Item {
             compare(String(link.fontColor), "#00ff00")
             mouseMove(root, 390, 290)
             compare(String(link.fontColor), "#0000ff")
+        }
+
+        // Each row: a value by its QML name, and the value of the same name on
+        // the widgets.
+        function test_enumerationsByCapitalisedNames_data() {
+            return [
+                { tag: "Label3D.ERaised", value: Label3D.ERaised, expected: 2 },
+                { tag: "Label3D.TlCenter", value: Label3D.TlCenter, expected: 1 },
+                { tag: "BevelLabel.BlRaised", value: BevelLabel.BlRaised, expected: 1 },
+                { tag: "BevelLabel.LeRaised", value: BevelLabel.LeRaised, expected: 2 },
+                { tag: "LinkLabel.AcClick", value: LinkLabel.AcClick, expected: 2 },
+                { tag: "LinkLabel.SShowNormal", value: LinkLabel.SShowNormal, expected: 11 },
+                { tag: "GradientLabel.SdDownRight", value: GradientLabel.SdDownRight, expected: 3 },
+                { tag: "DateTimeLabel.FtFull", value: DateTimeLabel.FtFull, expected: 1 },
+                { tag: "VersionLabel.VtFileVersion", value: VersionLabel.VtFileVersion, expected: 3 },
+                { tag: "SysInfoLabel.SvMemoryLoad", value: SysInfoLabel.SvMemoryLoad, expected: 6 },
+            ]
+        }
+        function test_enumerationsByCapitalisedNames(data) {
+            compare(data.value, data.expected)
+        }
+
+        function test_enumerationNameSetsTheProperty() {
+            bevel.style3D = BevelLabel.LeRaised
+            compare(bevel.style3D, 2)
+            bevel.style3D = BevelLabel.LeNormal
         }
 
         function test_dateTimeCaptionIsReadOnlyText() {

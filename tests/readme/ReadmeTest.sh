@@ -18,7 +18,7 @@ ln -s "$source/examples" "$work/examples"
 # The fenced block after each marker, by name.
 source "$(dirname "$0")/MarkedBlocks.sh"
 block() { marked_block "$readme" "$1"; }
-for name in install example app.cpp pkg-config designer labelwindow.py python; do
+for name in install example app.cpp pkg-config designer labelwindow.py python qml; do
   [ -n "$(block "$name")" ] || { echo "the README has no block marked $name" >&2; exit 1; }
 done
 
@@ -28,7 +28,7 @@ block labelwindow.py > "$work/labelwindow.py"
   # A program that keeps running has started; one that stops must succeed.
   echo 'started() { local rc=0; timeout 5 "$@" || rc=$?; [ "$rc" -eq 0 ] || [ "$rc" -eq 124 ]; }'
   echo 'set -euo pipefail'
-  for name in install example pkg-config designer python; do
+  for name in install example pkg-config designer python qml; do
     echo "echo '--- $name'"
     # A build without the Python module (no PyQt6 on the machine) has no
     # Python lines to follow.
@@ -36,11 +36,17 @@ block labelwindow.py > "$work/labelwindow.py"
       echo "echo 'skipped: this build has no Python module'"
       continue
     fi
-    # Lines that start a program the README built, or Designer, run through
-    # started; the rest run as written.
+    # A build without Qt Quick has no QML module to show.
+    if [ "$name" = qml ] && [ ! -e "$build/qml/LabelPack/qmldir" ]; then
+      echo "echo 'skipped: this build has no QML module'"
+      continue
+    fi
+    # Lines that start a program the README built, Designer or the qml tool
+    # run through started; the rest run as written.
     block "$name" | sed -E \
       -e 's@^(\./app|build-example/[a-z_]+|/usr/bin/python3 labelwindow\.py)$@started \1@' \
-      -e 's@^([A-Z_]+=[^ ]+) (/usr/lib/qt6/bin/designer)$@started env \1 \2@'
+      -e 's@^([A-Z_]+=[^ ]+) (/usr/lib/qt6/bin/designer)$@started env \1 \2@' \
+      -e 's@^([A-Z_]+=[^ ]+) (/usr/lib/qt6/bin/qml .*)$@started env \1 \2@'
   done
 } > "$work/readme.sh"
 
