@@ -11,6 +11,7 @@ text and focus over D-Bus. Exits 0 when every step holds, 1 on a mismatch,
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -31,6 +32,17 @@ def walk(node):
 
 def find(root, role, name):
     return next((n for n in walk(root) if n.getRoleName() == role and n.name == name), None)
+
+
+def find_outside_tables(root, role, name):
+    def walk_outside(node):
+        yield node
+        if node.getRoleName() in ("table", "tree table", "tree", "list"):
+            return
+        for c in node:
+            if c is not None:
+                yield from walk_outside(c)
+    return next((n for n in walk_outside(root) if n.getRoleName() == role and n.name == name), None)
 
 
 def wait_for(condition, seconds=30):
@@ -87,7 +99,9 @@ def main():
         print("the AT-SPI bus cannot be reached (%s): skipped" % error)
         return SKIP
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    demo = subprocess.Popen([program], env=env, cwd=os.environ.get("TMPDIR", "/tmp"),
+    # The open-file dialog opens in the working folder: one of its own.
+    folder = tempfile.mkdtemp()
+    demo = subprocess.Popen([program], env=env, cwd=folder,
                             stderr=subprocess.PIPE, text=True)
     try:
         def application():
@@ -127,7 +141,11 @@ def main():
         if dialog is None:
             fail("pressing Open file shows no Open dialog")
         else:
-            press(find(dialog, "push button", "Cancel"))
+            # Its buttons are found without reading the file list: Qt 6.4's
+            # accessible tables warn ("QAccessibleTable::child: Invalid
+            # index", "QAccessibleTree::indexFromLogical") when the bus reads
+            # rows the file model is still filling in.
+            press(find_outside_tables(dialog, "push button", "Cancel"))
             if not wait_for(lambda: window(app, "dialog", "Open") is None):
                 fail("Cancel does not close the Open dialog")
         opener.wait(timeout=30)
