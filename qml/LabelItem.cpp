@@ -232,54 +232,19 @@ void TLabelItem::hoverMoveEvent(QHoverEvent* Event)
     TakeCursor();
 }
 
-std::vector<QVariant> TLabelItem::PropertyValues() const
-{
-    const QMetaObject* Meta = metaObject();
-    std::vector<QVariant> Values;
-    Values.reserve(static_cast<size_t>(Meta->propertyCount() - staticMetaObject.propertyOffset()));
-    for (int I = staticMetaObject.propertyOffset(); I < Meta->propertyCount(); ++I) {
-        const QMetaProperty Property = Meta->property(I);
-        Values.push_back(Property.hasNotifySignal() && qstrcmp(Property.name(), "font") != 0 ? Property.read(this) : QVariant());
-    }
-    return Values;
-}
-
 void TLabelItem::connectNotify(const QMetaMethod& Signal)
 {
-    if (FAnnounced.empty() && FControl)
-        FAnnounced = PropertyValues();
+    if (FControl)
+        FAnnouncer.Start();
     QQuickPaintedItem::connectNotify(Signal);
 }
 
+
 void TLabelItem::LabelChanged()
 {
-    if (FAnnounced.empty() || !FControl)
-        return;
-    if (FAnnouncing) {
-        FAnnounceAgain = true;
-        return;
-    }
-    FAnnouncing = true;
-    do {
-        FAnnounceAgain = false;
-        const std::vector<QVariant> Values = PropertyValues();
-        // A signal connected while the item was being made saw only the
-        // base class's properties: the values of now are the first announced.
-        if (Values.size() != FAnnounced.size()) {
-            FAnnounced = Values;
-            break;
-        }
-        const QMetaObject* Meta = metaObject();
-        for (size_t I = 0; I < Values.size(); ++I) {
-            if (Values[I] == FAnnounced[I])
-                continue;
-            FAnnounced[I] = Values[I];
-            const QMetaProperty Property = Meta->property(staticMetaObject.propertyOffset() + static_cast<int>(I));
-            Property.notifySignal().invoke(this, Qt::DirectConnection,
-                                           QGenericArgument(Property.typeName(), Values[I].constData()));
-        }
-    } while (FAnnounceAgain);
-    FAnnouncing = false;
+    if (FControl)
+        FAnnouncer.Changed();
 }
+
 
 }  // namespace lp

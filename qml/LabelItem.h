@@ -7,6 +7,7 @@
 
 #include "Controls.h"
 #include "LabelProperties.h"
+#include "PropertyAnnouncer.h"
 
 #include <QFont>
 #include <QPalette>
@@ -95,15 +96,13 @@ private:
                     TShiftState Extra);
     void Send(void (TControl::*Message)());
     void TakeCursor();
-    std::vector<QVariant> PropertyValues() const;
 
     std::unique_ptr<TGraphicControl> FControl;
     QFont FFont;
     QPalette FPalette;
     bool FPressed = false;
-    std::vector<QVariant> FAnnounced;
-    bool FAnnouncing = false;
-    bool FAnnounceAgain = false;
+    // The item's font is a property Qt Quick announces itself.
+    TPropertyAnnouncer FAnnouncer{*this, staticMetaObject, "font"};
 };
 
 //! The label as its item holds it: bounds, repaints and clicks reach the item.

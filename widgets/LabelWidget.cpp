@@ -20,7 +20,8 @@
 
 namespace lp {
 
-TLabelWidget::TLabelWidget(TGraphicControl* Control, QWidget* Parent) : QWidget(Parent), FControl(Control)
+TLabelWidget::TLabelWidget(TGraphicControl* Control, QWidget* Parent)
+    : QWidget(Parent), FControl(Control), FAnnouncer(*this, staticMetaObject)
 {
     QWidget* Shown = FControl->Handle();
     Shown->setParent(this);
@@ -175,50 +176,15 @@ void TLabelWidget::LabelBoundsChanged()
     LabelChanged();
 }
 
-std::vector<QVariant> TLabelWidget::PropertyValues() const
-{
-    const QMetaObject* Meta = metaObject();
-    std::vector<QVariant> Values;
-    Values.reserve(static_cast<size_t>(Meta->propertyCount() - staticMetaObject.propertyOffset()));
-    for (int I = staticMetaObject.propertyOffset(); I < Meta->propertyCount(); ++I) {
-        const QMetaProperty Property = Meta->property(I);
-        Values.push_back(Property.hasNotifySignal() ? Property.read(this) : QVariant());
-    }
-    return Values;
-}
-
-// The first receiver of any signal makes the values of that moment the ones
-// announced; changes from then on are compared against them.
 void TLabelWidget::connectNotify(const QMetaMethod& Signal)
 {
-    if (FAnnounced.empty() && FControl)
-        FAnnounced = PropertyValues();
+    if (FControl)
+        FAnnouncer.Start();
     QWidget::connectNotify(Signal);
 }
 
-void TLabelWidget::LabelChanged()
-{
-    if (FAnnounced.empty())
-        return;
-    if (FAnnouncing) {
-        FAnnounceAgain = true;
-        return;
-    }
-    FAnnouncing = true;
-    do {
-        FAnnounceAgain = false;
-        const std::vector<QVariant> Values = PropertyValues();
-        const QMetaObject* Meta = metaObject();
-        for (size_t I = 0; I < Values.size(); ++I) {
-            if (Values[I] == FAnnounced[I])
-                continue;
-            FAnnounced[I] = Values[I];
-            const QMetaProperty Property = Meta->property(staticMetaObject.propertyOffset() + static_cast<int>(I));
-            Property.notifySignal().invoke(this, Qt::DirectConnection,
-                                           QGenericArgument(Property.typeName(), Values[I].constData()));
-        }
-    } while (FAnnounceAgain);
-    FAnnouncing = false;
-}
+
+void TLabelWidget::LabelChanged() { FAnnouncer.Changed(); }
+
 
 }  // namespace lp

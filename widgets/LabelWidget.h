@@ -13,6 +13,7 @@
 #include "ControlEvents.h"
 #include "ControlTypes.h"
 #include "LabelProperties.h"
+#include "PropertyAnnouncer.h"
 
 #include <QColor>
 #include <QPointer>
@@ -154,17 +155,9 @@ private:
     void TakeLayoutDirection();
     // The caption or its accelerator may have changed.
     void BuddyKeyChanged();
-    // The values of the Qt properties with a change signal, by property index
-    // from this class's first property on.
-    std::vector<QVariant> PropertyValues() const;
 
     std::unique_ptr<TGraphicControl> FControl;
-    // The values last announced; empty until a signal has a receiver.
-    std::vector<QVariant> FAnnounced;
-    // A receiver that changes a property while the changes are announced
-    // makes the round start again instead of nesting.
-    bool FAnnouncing = false;
-    bool FAnnounceAgain = false;
+    TPropertyAnnouncer FAnnouncer;
     // Input on its way to the label's widget, which may come back.
     bool FForwarding = false;
     QPointer<QWidget> FBuddy;
