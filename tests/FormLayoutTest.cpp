@@ -114,29 +114,40 @@ TEST_F(FormLayoutTest, PlacesAtTheEndsOfIntStayThereAsTheParentResizes)
 
 TEST_F(FormLayoutTest, APlaceAtTheEndOfIntIsStoredAsRead)
 {
-    const QString Text = QStringLiteral(R"(object Form1: TForm
+    // The rectangle the widget is given is worked out from these: an empty
+    // control at the lowest place is as much an edge as a wide one at the
+    // highest.
+    const TBox Cases[] = {{INT_MAX, INT_MIN, INT_MAX, 20}, {INT_MIN, INT_MIN, 0, 0}, {INT_MIN, INT_MAX, 0, INT_MAX}};
+    for (const TBox& C : Cases) {
+        const QString Text = QStringLiteral(R"(object Form1: TForm
   Left = 0
   Top = 0
   Width = 300
   Height = 200
   object Label3D1: TLabel3D
-    Left = 2147483647
-    Top = -2147483648
-    Width = 2147483647
-    Height = 20
+    Left = %1
+    Top = %2
+    Width = %3
+    Height = %4
     Anchors = [akRight, akBottom]
     AutoSize = False
   end
 end
-)");
-    TForm& Form = Read(Text);
-    auto* Label = Find<TLabel3D>(Form, "Label3D1");
-    ASSERT_NE(Label, nullptr);
-    EXPECT_EQ(Bounds(Label), (TBox{INT_MAX, INT_MIN, INT_MAX, 20}));
-    const QString Stored = WriteComponents(Form);
-    TForm& Copy = Read(Stored);
-    EXPECT_EQ(WriteComponents(Copy), Stored);
-    EXPECT_TRUE(Stored.contains(QStringLiteral("Left = 2147483647"))) << Stored.toStdString();
+)")
+                                 .arg(C.Left)
+                                 .arg(C.Top)
+                                 .arg(C.Width)
+                                 .arg(C.Height);
+        SCOPED_TRACE(Text.toStdString());
+        TForm& Form = Read(Text);
+        auto* Label = Find<TLabel3D>(Form, "Label3D1");
+        ASSERT_NE(Label, nullptr);
+        EXPECT_EQ(Bounds(Label), C);
+        const QString Stored = WriteComponents(Form);
+        TForm& Copy = Read(Stored);
+        EXPECT_EQ(WriteComponents(Copy), Stored);
+        EXPECT_TRUE(Stored.contains(QStringLiteral("Left = %1").arg(C.Left))) << Stored.toStdString();
+    }
 }
 
 TEST_F(FormLayoutTest, ACaptionAtTheFootOfAVeryTallLabelIsDrawnThere)

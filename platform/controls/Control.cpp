@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -47,12 +48,16 @@ void TControl::ApplyGeometry()
         return;
     const QSize Size(std::max(0, FWidth), std::max(0, FHeight));
     if (!FHandle->isWindow()) {
-        // Qt keeps a rectangle by its last pixel, and works it out as Left +
-        // Width first: a control placed so far out that this passes the
-        // largest int is shown where it ends there (it is out of sight either
-        // way), while the control keeps the place it was given.
-        const int Left = int(std::min<int64_t>(FLeft, int64_t(std::numeric_limits<int>::max()) - Size.width()));
-        const int Top = int(std::min<int64_t>(FTop, int64_t(std::numeric_limits<int>::max()) - Size.height()));
+        // Qt keeps a rectangle by its last pixel, Left + Width - 1: a control
+        // placed so far out that this passes either end of int is shown where
+        // it fits (it is out of sight either way), while the control keeps
+        // the place it was given.
+        auto Held = [](int Place, int Extent) {
+            return int(std::clamp<int64_t>(Place, int64_t(std::numeric_limits<int>::min()) + 1,
+                                           int64_t(std::numeric_limits<int>::max()) - Extent));
+        };
+        const int Left = Held(FLeft, Size.width());
+        const int Top = Held(FTop, Size.height());
         FHandle->setGeometry(QRect(QPoint(Left, Top), Size));
         return;
     }
