@@ -135,13 +135,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 # installed for several architectures at once, and a program or a Designer
 # takes the one of its own. The demo's program is in /usr/bin, for one
 # architecture at a time, and what it offers is the same on each, so it may
-# stand for any.
+# stand for any. The Python module is not: Python's stable-ABI extension has
+# the same name in the same folder for every architecture (as PyQt6's own
+# have), so only one can be installed.
 set(CPACK_LABELPACK_MULTIARCH
   ${LabelPackRuntimePackage}=same
   liblabelpack-dev=same
   labelpack-designer-plugin=same
   labelpack-demo=foreign
-  python3-labelpack=same
+  python3-labelpack=no
   qml6-module-labelpack=same)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/FinishPackages.cmake)
 

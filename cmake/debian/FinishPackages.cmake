@@ -3,7 +3,7 @@
 # Run by CPack once it has made the packages (CPACK_POST_BUILD_SCRIPTS), for
 # what the DEB generator of CMake 3.25 cannot be told:
 #  - the Multi-Arch field, which it has no variable for (CPACK_LABELPACK_MULTIARCH
-#    gives it as package=value);
+#    gives it as package=value; "no" leaves the field out);
 #  - no maintainer scripts of its own: for a library under /usr/lib it writes a
 #    postinst and a postrm that only run ldconfig, unless the package brings
 #    its own. Debian has the library package's ldconfig trigger do that
@@ -50,9 +50,12 @@ foreach(Deb ${CPACK_PACKAGE_FILES})
   if(Control MATCHES "\nMulti-Arch:")
     message(FATAL_ERROR "${Package} has a Multi-Arch field already: set it in one place")
   endif()
-  string(REGEX REPLACE "(\nArchitecture: [^\n]*\n)" "\\1Multi-Arch: ${MultiArch}\n" Control "\n${Control}")
-  string(SUBSTRING "${Control}" 1 -1 Control)
-  file(WRITE ${Tree}/DEBIAN/control "${Control}")
+  # "no" is dpkg's own default, written as no field at all.
+  if(NOT MultiArch STREQUAL "no")
+    string(REGEX REPLACE "(\nArchitecture: [^\n]*\n)" "\\1Multi-Arch: ${MultiArch}\n" Control "\n${Control}")
+    string(SUBSTRING "${Control}" 1 -1 Control)
+    file(WRITE ${Tree}/DEBIAN/control "${Control}")
+  endif()
 
   execute_process(COMMAND dpkg-deb --root-owner-group --build ${Tree} ${Deb}
     RESULT_VARIABLE Result OUTPUT_VARIABLE Output ERROR_VARIABLE Output)

@@ -41,6 +41,12 @@ if(EXISTS ${Build}/qml/LabelPack/qmldir)
   set(QmlPackage qml6-module-labelpack)
   list(APPEND Packages ${QmlPackage})
 endif()
+# So is the Python module, where PyQt6 is.
+set(PythonPackage "")
+if(EXISTS ${Build}/python/labelpack/__init__.py)
+  set(PythonPackage python3-labelpack)
+  list(APPEND Packages ${PythonPackage})
+endif()
 set(Debs "")
 foreach(Package ${Packages})
   file(GLOB Deb ${Build}/packages/${Package}_*.deb)
@@ -60,6 +66,9 @@ message(STATUS "${StepOutput}")
 set(MultiArch liblabelpack1=same liblabelpack-dev=same labelpack-designer-plugin=same labelpack-demo=foreign)
 if(QmlPackage)
   list(APPEND MultiArch ${QmlPackage}=same)
+endif()
+if(PythonPackage)
+  list(APPEND MultiArch ${PythonPackage}=no)
 endif()
 foreach(Entry ${MultiArch})
   string(REPLACE "=" ";" Entry ${Entry})
@@ -186,12 +195,49 @@ foreach(Program labelwindow labelwindow_static)
   Step("run ${Program}" ${WORK_DIR}/example/${Program} --quit-after-ms 300)
 endforeach()
 
-# The demo runs until it is stopped, and Qt has nothing to warn about but
-# what the offscreen platform says of the window calls it leaves out.
+# The Python and QML modules from the unpacked tree, each named by the one
+# setting Debian's python3 and qml need none of under /usr.
 set(Runtime ${WORK_DIR}/runtime)
 file(MAKE_DIRECTORY ${Runtime})
 file(CHMOD ${Runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{XDG_RUNTIME_DIR} ${Runtime})
+if(PythonPackage)
+  set(Site ${Root}/usr/lib/python3/dist-packages)
+  # uic finds the classes through the plugin the package puts beside PyQt6's.
+  set(Program [=[
+import sys
+from PyQt6 import uic
+from PyQt6.QtWidgets import QApplication
+app = QApplication([])
+uic.widgetPluginPath.append(sys.argv[1])
+import labelpack
+assert labelpack.__file__.startswith(sys.argv[2]), labelpack.__file__
+form = uic.loadUi(sys.argv[3])
+assert type(form.findChild(labelpack.GradientLabel, "gradientLabel")) is labelpack.GradientLabel
+]=])
+  Step("use ${PythonPackage}" ${CMAKE_COMMAND} -E env PYTHONPATH=${Site} /usr/bin/python3 -c "${Program}"
+    ${Site}/PyQt6/uic/widget-plugins ${Site}/labelpack ${SOURCE_DIR}/designer/TestForm.ui)
+endif()
+if(QmlPackage AND EXISTS /usr/lib/qt6/bin/qml)
+  file(WRITE ${WORK_DIR}/Led.qml [=[
+import QtQuick
+import LabelPack
+Window {
+    LedLabel { id: led; value: 42 }
+    Component.onCompleted: { console.log("value " + led.value); Qt.quit() }
+}
+]=])
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QML_IMPORT_PATH=${Root}/${LibDir}/qt6/qml
+      /usr/lib/qt6/bin/qml ${WORK_DIR}/Led.qml
+    RESULT_VARIABLE Result OUTPUT_VARIABLE Output ERROR_VARIABLE Output TIMEOUT 60)
+  if(NOT Result EQUAL 0 OR NOT Output STREQUAL "qml: value 42\n")
+    message(FATAL_ERROR "qml with ${QmlPackage} (${Result}):\n${Output}")
+  endif()
+  message(STATUS "use ${QmlPackage}: ok")
+endif()
+
+# The demo runs until it is stopped, and Qt has nothing to warn about but
+# what the offscreen platform says of the window calls it leaves out.
 execute_process(COMMAND ${Root}/usr/bin/labelpack-demo
   RESULT_VARIABLE Result OUTPUT_VARIABLE Output ERROR_VARIABLE Output TIMEOUT 3)
 if(NOT Result MATCHES "timeout")
