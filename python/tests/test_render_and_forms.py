@@ -1,9 +1,12 @@
 # SPDX-FileCopyrightText: 2026 Vellmark Technologies LLC
 # SPDX-License-Identifier: MIT
+import importlib
 import os
 import subprocess
 import sys
 import time
+
+import pytest
 
 from PyQt6 import uic
 from PyQt6.QtGui import QColor, QFont, QImage
@@ -37,13 +40,15 @@ def test_render_matches_the_cpp_widget(make, render_helper, tmp_path):
     assert differing == []
 
 
-def test_a_designer_form_loads_with_uic(qtbot, monkeypatch):
+@pytest.fixture
+def uic_finds_labelpack(monkeypatch):
     # The /usr install puts the plugin beside PyQt6's own; here, as the README
     # says for other prefixes, the package's folder is named.
     monkeypatch.setattr(uic, "widgetPluginPath", uic.widgetPluginPath + [labelpack.UIC_PLUGIN_DIR])
     monkeypatch.setattr(uic.objcreator, "widgetPluginPath", uic.widgetPluginPath)
-    form = uic.loadUi(FORM)
-    qtbot.addWidget(form)
+
+
+def check_test_form(form):
     label3d = form.findChild(QWidget, "label3D")
     gradient = form.findChild(QWidget, "gradientLabel")
     assert type(label3d) is labelpack.Label3D
@@ -53,6 +58,25 @@ def test_a_designer_form_loads_with_uic(qtbot, monkeypatch):
     assert label3d.fontColor() == QColor(255, 0, 0)
     assert (gradient.shadow(), gradient.count()) == (True, 8)
     assert gradient.shadowDirection() == labelpack.GradientLabel.Direction.sdUpLeft
+    assert form.findChild(QWidget, "sysInfoLabel").comments() == ["Memory:", "Memory in use:"]
+
+
+def test_a_designer_form_loads_with_uic(qtbot, uic_finds_labelpack):
+    form = uic.loadUi(FORM)
+    qtbot.addWidget(form)
+    check_test_form(form)
+
+
+def test_a_designer_form_compiled_by_pyuic_runs(qtbot, uic_finds_labelpack, tmp_path, monkeypatch):
+    # What pyuic6 writes is a module of its own, imported as a program would.
+    with open(tmp_path / "ui_testform.py", "w") as out:
+        uic.compileUi(FORM, out)
+    monkeypatch.syspath_prepend(str(tmp_path))
+    compiled = importlib.import_module("ui_testform")
+    form = QWidget()
+    qtbot.addWidget(form)
+    compiled.Ui_TestForm().setupUi(form)
+    check_test_form(form)
 
 
 def test_import_time_is_measured(record_property, capsys):
