@@ -39,7 +39,7 @@ constexpr struct {
 }  // namespace
 
 TLabelItem::TLabelItem(TGraphicControl* Control, QQuickItem* Parent)
-    : QQuickPaintedItem(Parent), FControl(Control), FFont(QGuiApplication::font()), FPalette(QGuiApplication::palette())
+    : QQuickPaintedItem(Parent), FControl(Control), FPalette(QGuiApplication::palette())
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     setAcceptHoverEvents(true);
@@ -51,9 +51,10 @@ TLabelItem::TLabelItem(TGraphicControl* Control, QQuickItem* Parent)
     FControl->SetBounds(0, 0, FControl->Width(), FControl->Height());
     LabelBoundsChanged();
     TakeCursor();
-    // The application's palette, as the label widgets paint with: Qt Quick's
-    // palette (TakePalette) gives other defaults in a QApplication, so it is
-    // taken only once set on the item.
+    // Qt Quick makes an item's palette when it is first asked for (see
+    // itemChange), inheriting it from the parent item and the window, and
+    // announces each change from there on.
+    connect(this, &QQuickItem::paletteChanged, this, &TLabelItem::TakePalette);
 }
 
 TLabelItem::~TLabelItem() = default;
@@ -122,6 +123,10 @@ void TLabelItem::itemChange(ItemChange Change, const ItemChangeData& Value)
     QQuickPaintedItem::itemChange(Change, Value);
     if (Change == ItemEnabledHasChanged)
         FControl->SetEnabled(isEnabled());
+    // Not asked for in the constructor: the palette is made then, before the
+    // item's own class is, and the parent it inherits from is not yet known.
+    if (Change == ItemParentHasChanged)
+        TakePalette();
 }
 
 void TLabelItem::LabelBoundsChanged()
@@ -234,7 +239,9 @@ void TLabelItem::hoverMoveEvent(QHoverEvent* Event)
 
 void TLabelItem::connectNotify(const QMetaMethod& Signal)
 {
-    if (FControl)
+    // The item follows its own palette; that is no sign of someone watching
+    // the label's properties.
+    if (FControl && Signal != QMetaMethod::fromSignal(&QQuickItem::paletteChanged))
         FAnnouncer.Start();
     QQuickPaintedItem::connectNotify(Signal);
 }

@@ -98,6 +98,9 @@ private:
     void TakeCursor();
 
     std::unique_ptr<TGraphicControl> FControl;
+    // The application's font with nothing of its own set, as a Text's: QML
+    // takes a pixel size set on the item as its size, with no warning that a
+    // point size is set too.
     QFont FFont;
     QPalette FPalette;
     bool FPressed = false;

@@ -158,6 +158,44 @@ TEST(ItemInput, LinkShowsItsHandWhileHovered)
     EXPECT_EQ(Item->cursor().shape(), Qt::ArrowCursor);
 }
 
+// An item paints with the palette in force on it, as a widget paints with
+// its own: Qt Quick's, set on an item above it, and every later change of it.
+// A caption's colour is at first the system's window text, the palette's Text.
+TEST(ItemPalette, CaptionTakesTheColourOfThePaletteAboveIt)
+{
+    QQmlEngine Engine;
+    Engine.addImportPath(QStringLiteral(LP_QML_IMPORT_DIR));
+    QQmlComponent Component(&Engine);
+    Component.setData("import QtQuick\nimport LabelPack\n"
+                      "Item { width: 120; height: 40; palette.text: \"red\"\n"
+                      "    Label3D { caption: \"XXXX\"; font.pointSize: 20 } }\n",
+                      QUrl());
+    std::unique_ptr<QObject> Made(Component.create());
+    ASSERT_TRUE(Made) << Component.errorString().toStdString();
+    auto* Box = qobject_cast<QQuickItem*>(Made.get());
+    QQuickWindow Window;
+    Window.setColor(Qt::white);
+    Window.resize(120, 40);
+    Window.setPosition(QCursor::pos() + QPoint(100, 100));
+    Box->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    auto Count = [&Window](QColor Colour) {
+        const QImage Shown = Window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        int N = 0;
+        for (int Y = 0; Y < Shown.height(); ++Y)
+            for (int X = 0; X < Shown.width(); ++X)
+                N += Shown.pixel(X, Y) == Colour.rgb();
+        return N;
+    };
+    EXPECT_GT(Count(Qt::red), 20);
+    QObject* Palette = Box->property("palette").value<QObject*>();
+    ASSERT_TRUE(Palette);
+    ASSERT_TRUE(Palette->setProperty("text", QColor(Qt::blue)));
+    EXPECT_EQ(Count(Qt::red), 0);
+    EXPECT_GT(Count(Qt::blue), 20);
+}
+
 // Each enumeration of an item has its twin of the names QML reads: the same
 // values, each name the stored one with a capital first letter.
 TEST(ItemEnums, EachHasItsCapitalisedTwin)

@@ -73,6 +73,17 @@ Item {
             compare(label3D.width, label3D.implicitWidth)
         }
 
+        // As on a Text: the item's font has nothing set of its own at first, so
+        // a size in pixels is the font's size, and Qt has nothing to warn of.
+        function test_fontSizeInPixelsFromQml() {
+            failOnWarning(/size/)
+            const made = Qt.createQmlObject('import LabelPack; Label3D { caption: "Pixels"; font.pixelSize: 30 }',
+                                            root)
+            compare(made.font.pixelSize, 30)
+            verify(made.implicitHeight > 30)
+            made.destroy()
+        }
+
         function test_clickAndDoubleClickSignal() {
             spy.target = bevel
             spy.signalName = "clicked"
