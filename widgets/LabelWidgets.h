@@ -106,7 +106,6 @@ private:
 //! | caption | QString | empty | The text shown; `&` marks the accelerator while showAccelChar is on | repaint, fit |
 //! | color | QColor | clWindow | The background, while transparent is off; turns parentColor off | repaint |
 //! | fontColor | QColor | clWindowText | The caption's colour, except under the mouse | repaint |
-//! | fontColor | QColor | clWindowText | The caption's colour | repaint |
 //! | transparent | bool | false | Leave the background to what lies behind the label | repaint |
 //! | alignment | Qt::Alignment | Qt::AlignLeft | Where the caption sits across the label | repaint |
 //! | textLayout | TextLayout | tlTop | Where the caption sits down a label taller than it | repaint |
