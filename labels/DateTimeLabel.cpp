@@ -202,6 +202,22 @@ TPropInfo ParentFontReadOnly()
     return Info;
 }
 
+// With ParentFont never stored, a stored font is what says the label's font
+// is its own: reading a part of it makes it so, even a part that has the
+// value the font holds already, as when the label's font is its parent's in
+// every part.
+TPropInfo FontOwnOnceRead()
+{
+    TPropInfo Info = ControlProps::Font();
+    Info.Object = [](TObject& Object) -> TPersistent* {
+        auto& Label = static_cast<TDateTimeLabel&>(Object);
+        if (Label.IsReading())
+            Label.SetParentFont(false);
+        return &Label.Font();
+    };
+    return Info;
+}
+
 }  // namespace
 
 const TClassInfo& TDateTimeLabel::ClassInfo()
@@ -216,7 +232,7 @@ const TClassInfo& TDateTimeLabel::ClassInfo()
             P::Bool("Active", &TDateTimeLabel::Active, &TDateTimeLabel::SetActive, std::nullopt),
             LabelProps::Alignment(),
             LabelProps::Transparent(),
-            ControlProps::Font(),
+            FontOwnOnceRead(),
             ParentFontReadOnly(),
             P::Object<TClock>("Clock", &TDateTimeLabel::Clock),
         },

@@ -469,34 +469,51 @@ end
 }
 
 // Earlier versions stored the date-time label's ParentFont, which it does
-// not publish: such forms still read, and are stored without it.
+// not publish: such forms still read, and are stored without it. The stored
+// font is then what says the font is the label's own, even a font that is
+// the parent's in every part.
 TEST(PublishedLists, ADateTimeLabelStoredWithParentFontReadsAndIsStoredWithout)
 {
-    const QString Old = QStringLiteral(R"(object Form1: TForm
-  object Clock1: TDateTimeLabel
-    Left = 8
-    Top = 8
-    Active = False
-    Font.Style = [fsBold]
-    ParentFont = False
-  end
-end
-)");
-    TComponent Owner(nullptr);
-    TForm Form(&Owner);
-    ReadComponents(Form, Old);
-    auto* Label = dynamic_cast<TDateTimeLabel*>(Form.FindComponent(QStringLiteral("Clock1")));
-    ASSERT_NE(Label, nullptr);
-    EXPECT_FALSE(Label->ParentFont());
-    EXPECT_EQ(Label->Font().Style(), TFontStyles(fsBold));
+    struct Case {
+        const char* Name;
+        const char* Font;
+        TFontStyles Style;
+    };
+    const Case Cases[] = {
+        {"a bold font", "    Font.Style = [fsBold]\n", TFontStyles(fsBold)},
+        {"the parent's font", "", TFontStyles()},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Old = QStringLiteral("object Form1: TForm\n"
+                                           "  object Clock1: TDateTimeLabel\n"
+                                           "    Left = 8\n"
+                                           "    Top = 8\n"
+                                           "    Active = False\n"
+                                           "%1"
+                                           "    ParentFont = False\n"
+                                           "  end\n"
+                                           "end\n")
+                                .arg(QLatin1String(C.Font));
+        TComponent Owner(nullptr);
+        TForm Form(&Owner);
+        ReadComponents(Form, Old);
+        auto* Label = dynamic_cast<TDateTimeLabel*>(Form.FindComponent(QStringLiteral("Clock1")));
+        ASSERT_NE(Label, nullptr);
+        EXPECT_FALSE(Label->ParentFont());
+        EXPECT_EQ(Label->Font().Style(), C.Style);
 
-    const QString Stored = WriteComponents(Form);
-    const QStringList Block = BlockOf(Stored, QStringLiteral("Clock1"));
-    EXPECT_FALSE(Block.join(QLatin1Char('\n')).contains(QStringLiteral("ParentFont"))) << Stored.toStdString();
-    EXPECT_TRUE(Block.contains(QStringLiteral("Font.Style = [fsBold]"))) << Stored.toStdString();
-    TForm Copy(&Owner);
-    ReadComponents(Copy, Stored);
-    EXPECT_EQ(WriteComponents(Copy), Stored);
+        const QString Stored = WriteComponents(Form);
+        const QStringList Block = BlockOf(Stored, QStringLiteral("Clock1"));
+        EXPECT_FALSE(Block.join(QLatin1Char('\n')).contains(QStringLiteral("ParentFont"))) << Stored.toStdString();
+        EXPECT_TRUE(Block.join(QLatin1Char('\n')).contains(QStringLiteral("Font.Style = "))) << Stored.toStdString();
+        TForm Copy(&Owner);
+        ReadComponents(Copy, Stored);
+        auto* Read = dynamic_cast<TDateTimeLabel*>(Copy.FindComponent(QStringLiteral("Clock1")));
+        ASSERT_NE(Read, nullptr);
+        EXPECT_FALSE(Read->ParentFont());
+        EXPECT_EQ(WriteComponents(Copy), Stored);
+    }
 }
 
 // Each block lists the components stored in it in creation order, whichever
