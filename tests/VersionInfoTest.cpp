@@ -361,6 +361,32 @@ TEST(VersionQueryTest, DamageStaysWithTheNodeItIsIn)
               QStringLiteral("This is a comments"));
 }
 
+// Bytes that end inside a header are a node the walk cannot step over, as a
+// whole header with no usable length is: a value found past such a node in
+// the whole block is found alike in the block cut anywhere inside it. Here
+// the string table's length overshoots the translation list, and a broken
+// header ends the block, which claims more than it holds.
+TEST(VersionQueryTest, AHeaderCutShortIsTakenAsABrokenOne)
+{
+    std::vector<uint8_t> Whole = WriteVersionBlock(SampleSource());
+    size_t Strings = 0;
+    while (Strings + 6 < Whole.size() && KeyAt(Whole, Strings) != u"StringFileInfo")
+        Strings += 4;
+    ASSERT_LT(Strings + 6, Whole.size());
+    Whole.resize(((Whole.size() + 3) & ~size_t(3)) + 6, 0);
+    Put16(Whole, 0, uint16_t(Whole.size() + 64));
+    Put16(Whole, Strings, uint16_t(Whole.size() - 6 - Strings));
+    const QString Translation = QStringLiteral("\\VarFileInfo\\Translation");
+    const auto Found = VerQueryString(Whole.data(), uint32_t(Whole.size()), Translation);
+    ASSERT_TRUE(Found.has_value());
+    for (size_t Cut = 1; Cut <= 6; ++Cut) {
+        SCOPED_TRACE(testing::Message() << "cut by " << Cut);
+        const std::vector<uint8_t> B(Whole.begin(), Whole.end() - std::ptrdiff_t(Cut));
+        EXPECT_EQ(VerQueryString(B.data(), uint32_t(B.size()), Translation), Found);
+        EXPECT_EQ(QueriesOutside(B), 0);
+    }
+}
+
 // One entry of the string table with a damaged length costs that entry only:
 // every later one is found again at the next 32-bit boundary holding a sound
 // node, whether the step over the damaged one falls short, lands inside the

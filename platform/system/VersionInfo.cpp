@@ -355,9 +355,15 @@ bool FindChild(const uint8_t* B, const TNode& Parent, QStringView Key, TNode& Ch
     // sound node at a 32-bit boundary after the last content it trusts, so a
     // damaged entry costs only itself. Each node taken starts after the one
     // before it, so the walk always ends.
+    //
+    // Where a parent is cut short by the block's end, the bytes may end in a
+    // header or just before one, and the missing node may have been damaged
+    // itself: the walk takes up the next sound node there too, as it would
+    // have in the whole block, so what lies wholly inside the bytes is found
+    // alike. It ends when there is none.
     size_t At = Parent.ChildrenBegin;
     size_t Resume = At;
-    while (At < Parent.End && Parent.End - At >= NodeHeaderSize) {
+    while (Parent.Cut || (At < Parent.End && Parent.End - At >= NodeHeaderSize)) {
         Child = TNode();
         if (ReadNode(B, At, Parent.End, ClaimedEnd(B, Parent), Child) != TNodeRead::Sound) {
             const std::optional<size_t> Next = NextSoundNode(B, Parent, Resume, Child);
