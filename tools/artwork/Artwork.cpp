@@ -31,7 +31,6 @@ namespace {
 const QColor Navy(0, 0, 128);
 const QColor Blue(0, 0, 255);
 const QColor Grey(128, 128, 128);
-const QColor Silver(192, 192, 192);
 const QColor Face(212, 208, 200);
 const QColor Teal(0, 128, 128);
 const QColor Aqua(0, 255, 255);
