@@ -8,6 +8,7 @@
 #include "Label3D.h"
 #include "LedLabel.h"
 #include "StdCtrls.h"
+#include "StockControls.h"
 #include "SysInfoLabel.h"
 #include "VersionLabel.h"
 
@@ -514,6 +515,59 @@ TEST(PublishedLists, ADateTimeLabelStoredWithParentFontReadsAndIsStoredWithout)
         EXPECT_FALSE(Read->ParentFont());
         EXPECT_EQ(WriteComponents(Copy), Stored);
     }
+}
+
+// A caption's NUL is shown as its other control characters are, so a
+// label auto-sized to it is as wide whatever the text laid out before it:
+// here bold captions on another page, which had Qt load other fonts.
+TEST(FormStore, ALabelWithANulInItsCaptionStoresAsItReads)
+{
+    const QString Text = QStringLiteral(R"(object Form1: TForm
+  object Pages: TPageControl
+    object Sheet1: TTabSheet
+      object Box1: TGroupBox
+        object Label1: TLabel
+          Caption = 'Select F'#0#0#0'%1ileName'
+        end
+      end
+    end
+    object Sheet2: TTabSheet
+      object Box2: TGroupBox
+        object Version1: TVersionLabel
+          Comments = (
+            'Comments:'
+            'Company Name:'
+            'File Description:')
+          Font.Style = [fsBold]
+        end
+      end
+      object Box3: TGroupBox
+        object Radios: TRadioGroup
+          Font.Style = [fsBold]
+          Items = (
+            'Comments'
+            'CompanyName'
+            'CPU Vendor Identifier:')
+        end
+      end
+    end
+  end
+end
+)")
+                             .arg(QChar(0xFFFD));
+    RegisterStockControls();
+    TComponent Owner(nullptr);
+    TForm Form(&Owner);
+    ReadComponents(Form, Text);
+    const QString Stored = WriteComponents(Form);
+    TForm Copy(&Owner);
+    ReadComponents(Copy, Stored);
+    EXPECT_EQ(WriteComponents(Copy).toStdString(), Stored.toStdString());
+    auto* Label = dynamic_cast<TLabel*>(Copy.FindComponent(QStringLiteral("Label1")));
+    ASSERT_NE(Label, nullptr);
+    auto* Other = new TLabel(&Owner);
+    Other->SetCaption(QStringLiteral("Select F\x01\x01\x01%1ileName").arg(QChar(0xFFFD)));
+    EXPECT_EQ(Label->Width(), Other->Width());
 }
 
 // Each block lists the components stored in it in creation order, whichever

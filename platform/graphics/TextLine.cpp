@@ -30,6 +30,19 @@ const QPaintDevice* MeasuringDevice()
     return &Device;
 }
 
+// Qt draws control characters as the font's box for a missing glyph, all
+// but a NUL, which takes the font of the text beside it as Qt happens to have
+// fallback fonts loaded: a caption holding one measured differently from one
+// moment to the next. A NUL is shown as the other control characters are.
+const QString& Shown(const QString& Text, QString& Copy)
+{
+    if (!Text.contains(QChar(0)))
+        return Text;
+    Copy = Text;
+    Copy.replace(QChar(0), QChar(1));
+    return Copy;
+}
+
 struct TPiece {
     int From = 0;
     int Length = 0;
@@ -121,14 +134,16 @@ const TMeasured& Measured(const QFont& Font, const QString& Text)
         Entry.Pieces.push_back({0, 0, Entry.Metrics});
         return Entry;
     }
-    const auto Spans = Split(Text);
+    QString Copy;
+    const QString& Laid = Shown(Text, Copy);
+    const auto Spans = Split(Laid);
     Entry.Pieces.reserve(Spans.size());
     int64_t Width = 0;
     int Ascent = 0;
     int Below = 0;
     for (const auto& [From, Length] : Spans) {
         const TLineMetrics M = LayOutPiece(Font, Primary, Exact,
-                                           Spans.size() == 1 ? Text : Text.mid(From, Length));
+                                           Spans.size() == 1 ? Laid : Laid.mid(From, Length));
         Entry.Pieces.push_back({From, Length, M});
         Width += M.Width;
         Ascent = std::max(Ascent, M.Ascent);
@@ -142,8 +157,10 @@ const TMeasured& Measured(const QFont& Font, const QString& Text)
 
 TLineMetrics MeasureLine(const QFont& Font, const QString& Line) { return Measured(Font, Line).Metrics; }
 
-int TextAdvance(const QFontMetrics& Metrics, const QString& Text)
+int TextAdvance(const QFontMetrics& Metrics, const QString& Line)
 {
+    QString Copy;
+    const QString& Text = Shown(Line, Copy);
     if (Text.size() <= PieceLength)
         return Metrics.horizontalAdvance(Text);
     int64_t Width = 0;
@@ -152,9 +169,11 @@ int TextAdvance(const QFontMetrics& Metrics, const QString& Text)
     return static_cast<int>(std::min<int64_t>(Width, INT_MAX));
 }
 
-void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Line, int Flags)
+void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Text, int Flags)
 {
-    const TMeasured& Entry = Measured(Font, Line);
+    const TMeasured& Entry = Measured(Font, Text);
+    QString Copy;
+    const QString& Line = Shown(Text, Copy);
     const int TextFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip) | Flags;
     if (Entry.Pieces.size() == 1) {
         const TLineMetrics& M = Entry.Pieces.front().Metrics;
