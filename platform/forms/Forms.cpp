@@ -11,6 +11,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace lp {
 
@@ -196,19 +199,41 @@ void CollectControls(const TWinControl& Parent, std::vector<TControl*>& All)
 
 bool Overlap(int From1, int To1, int From2, int To2) { return From1 < To2 && From2 < To1; }
 
+// The form's labels sorted out once, so finding a control's label looks
+// only at the labels that can stand for it: the first (in control order)
+// that leads to it, and the caption labels of its parent.
+struct TLabelIndex {
+    // Sorted by the control each leads to or stands in (Sort), in control
+    // order among the same control's.
+    std::vector<std::pair<const TControl*, const TLabelControl*>> ByFocusControl;
+    std::vector<std::pair<const TControl*, const TLabelControl*>> CaptionsByParent;
+
+    static bool Before(const std::pair<const TControl*, const TLabelControl*>& A,
+                       const std::pair<const TControl*, const TLabelControl*>& B)
+    {
+        return std::less<const TControl*>()(A.first, B.first);
+    }
+    void Sort()
+    {
+        std::stable_sort(ByFocusControl.begin(), ByFocusControl.end(), Before);
+        std::stable_sort(CaptionsByParent.begin(), CaptionsByParent.end(), Before);
+    }
+    static auto Of(const std::vector<std::pair<const TControl*, const TLabelControl*>>& List, const TControl* Key)
+    {
+        return std::equal_range(List.begin(), List.end(), std::pair<const TControl*, const TLabelControl*>(Key, nullptr),
+                                Before);
+    }
+};
+
 // The label that stands for Control: one whose FocusControl it is, else the
 // nearest caption label on its left in the same row, else the nearest one
 // above it, in the same parent. Labels that lead to another control are not
-// captions of this one. AllLabels are the form's labels, in control order.
-const TLabelControl* CaptionLabel(const TWinControl& Control, const std::vector<const TLabelControl*>& AllLabels)
+// captions of this one.
+const TLabelControl* CaptionLabel(const TWinControl& Control, const TLabelIndex& Index)
 {
-    std::vector<const TLabelControl*> Labels;
-    for (const TLabelControl* L : AllLabels) {
-        if (L->FocusControl() == &Control)
-            return L;
-        if (!L->FocusControl() && L->Parent() == Control.Parent() && L->Visible())
-            Labels.push_back(L);
-    }
+    if (const auto Leading = TLabelIndex::Of(Index.ByFocusControl, &Control); Leading.first != Leading.second)
+        return Leading.first->second;
+    const auto Captions = TLabelIndex::Of(Index.CaptionsByParent, Control.Parent());
     const TRect R = Control.BoundsRect();
     const TLabelControl* Best = nullptr;
     int Distance = 0;
@@ -218,17 +243,17 @@ const TLabelControl* CaptionLabel(const TWinControl& Control, const std::vector<
             Distance = D;
         }
     };
-    for (const TLabelControl* L : Labels) {
-        const TRect B = L->BoundsRect();
+    for (auto It = Captions.first; It != Captions.second; ++It) {
+        const TRect B = It->second->BoundsRect();
         if (Overlap(B.Top, B.Bottom, R.Top, R.Bottom))
-            Consider(L, R.Left - B.Right);
+            Consider(It->second, R.Left - B.Right);
     }
     if (Best)
         return Best;
-    for (const TLabelControl* L : Labels) {
-        const TRect B = L->BoundsRect();
+    for (auto It = Captions.first; It != Captions.second; ++It) {
+        const TRect B = It->second->BoundsRect();
         if (Overlap(B.Left, B.Right, R.Left, R.Right))
-            Consider(L, R.Top - B.Bottom);
+            Consider(It->second, R.Top - B.Bottom);
     }
     return Best;
 }
@@ -242,23 +267,28 @@ void TForm::NameControlsByLabels()
     std::vector<TControl*> All;
     All.reserve(static_cast<size_t>(ComponentCount()));
     CollectControls(*this, All);
-    // Sorted out once: casting every control again for each labelled one
-    // made this a good part of a form's start.
-    std::vector<const TLabelControl*> Labels;
+    // Sorted out once: casting every control again for each labelled one,
+    // and looking through every label of the form for each, made this a good
+    // part of a form's start.
+    TLabelIndex Index;
     std::vector<TWinControl*> Windowed;
-    Labels.reserve(All.size());
     Windowed.reserve(All.size());
     for (TControl* C : All) {
-        if (const auto* L = dynamic_cast<const TLabelControl*>(C))
-            Labels.push_back(L);
-        else if (auto* W = dynamic_cast<TWinControl*>(C))
+        if (const auto* L = dynamic_cast<const TLabelControl*>(C)) {
+            if (L->FocusControl())
+                Index.ByFocusControl.emplace_back(L->FocusControl(), L);
+            else if (L->Visible())
+                Index.CaptionsByParent.emplace_back(L->Parent(), L);
+        } else if (auto* W = dynamic_cast<TWinControl*>(C)) {
             Windowed.push_back(W);
+        }
     }
+    Index.Sort();
     for (TWinControl* W : Windowed) {
         const TWinControl* Labelled = W->LabelledControl();
         if (!Labelled || !W->Handle() || !W->Handle()->accessibleName().isEmpty())
             continue;
-        if (const TLabelControl* Label = CaptionLabel(*Labelled, Labels))
+        if (const TLabelControl* Label = CaptionLabel(*Labelled, Index))
             W->Handle()->setAccessibleName(Label->AccessibleName());
     }
 }
