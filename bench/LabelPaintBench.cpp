@@ -336,8 +336,51 @@ void WindowQLabel(benchmark::State& State, const QString& Text)
     State.counters["peak MB"] = PeakMegabytes();
 }
 
+// A word-wrapped caption of Chars characters in words of two to nine
+// letters, in a 300 x 200 label filling its window, against a word-wrapped
+// QLabel of the same text and size: the window shows the first lines.
+QString WrappedCaption(int Chars)
+{
+    QString Text;
+    for (int I = 0; Text.size() < Chars; ++I) {
+        if (I > 0)
+            Text += QLatin1Char(' ');
+        Text += QString(2 + (I * 7) % 8, QLatin1Char(char('a' + I % 26)));
+    }
+    Text.truncate(Chars);
+    return Text;
+}
+
+void WrappedLabel(benchmark::State& State)
+{
+    QWidget Window;
+    Window.resize(300, 200);
+    TLabel Label(nullptr);
+    Label.SetAutoSize(false);
+    Label.SetWordWrap(true);
+    Label.SetCaption(WrappedCaption(static_cast<int>(State.range(0))));
+    Label.SetBounds(0, 0, 300, 200);
+    InWindowLoop(State, Label, Window);
+}
+
+void WrappedQLabel(benchmark::State& State)
+{
+    QWidget Window;
+    Window.resize(300, 200);
+    QLabel Peer(WrappedCaption(static_cast<int>(State.range(0))), &Window);
+    Peer.setTextFormat(Qt::PlainText);
+    Peer.setWordWrap(true);
+    Peer.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Peer.setGeometry(0, 0, 300, 200);
+    RenderLoop(State, Window);
+}
+
 void RegisterLargest()
 {
+    for (int Chars : {1000, 10000, 100000}) {
+        Fixed(benchmark::RegisterBenchmark("Wrapped/Label", WrappedLabel)->Arg(Chars));
+        Fixed(benchmark::RegisterBenchmark("Wrapped/Label/QLabel", WrappedQLabel)->Arg(Chars));
+    }
     Register("Widest/BevelLabel", WidestBevelLabel);
     Register("Widest/BevelLabel/QLabel",
              [](benchmark::State& State) { WindowQLabel(State, QStringLiteral("Bevel")); });
@@ -369,6 +412,11 @@ std::vector<TRatio> Ratios()
     Add("FileNameLabel", "QLabel", 1.2);
     Add("VersionLabel", "QLabel", 1.2);
     Add("SysInfoLabel", "QLabel", 1.2);
+    for (int Chars : {1000, 10000, 100000}) {
+        const std::string Arg = "/" + std::to_string(Chars);
+        Table.push_back({"Wrapped caption of " + std::to_string(Chars) + " chars / wrapped QLabel, 300 x 200",
+                         "Wrapped/Label" + Arg, "Wrapped/Label/QLabel" + Arg, 1.5});
+    }
     Table.push_back({"Widest bevel label / QLabel, 500 px window", "Widest/BevelLabel", "Widest/BevelLabel/QLabel",
                      3.0});
     Table.push_back({"Gradient, 10^6-char caption / QLabel, 500 px window", "Widest/GradientLabel",

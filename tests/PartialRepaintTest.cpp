@@ -80,6 +80,21 @@ std::vector<TKind> Kinds()
              L->SetCaption(QStringLiteral("https://example.org/"));
              return L;
          }},
+        {"word-wrapped, far more lines than shown",
+         [](TComponent* Owner) {
+             // Only the lines in sight are drawn: one cut by the exposed
+             // area's edge is drawn whole there.
+             auto* L = new TLabel3D(Owner);
+             QString Caption;
+             for (int I = 0; I < 400; ++I)
+                 Caption += QStringLiteral("word%1 ").arg(I);
+             L->SetCaption(Caption);
+             L->SetAutoSize(false);
+             L->SetWordWrap(true);
+             L->SetStyle3D(eRaised);
+             L->SetBounds(0, 0, 120, 90);
+             return L;
+         }},
         {"LED",
          [](TComponent* Owner) {
              auto* L = new TLedLabel(Owner);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -172,6 +173,61 @@ std::vector<TextLine> LayOut(const QFontMetrics& Metrics, const QString& Text, c
     return Lines;
 }
 
+// The flags that change how a text is broken into lines and measured.
+constexpr uint32_t LayoutFlags = DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
+
+// A text broken into lines and each line measured, kept with the text, font,
+// width and flags that made them: a label painted again, or measured and
+// then painted, breaks and measures nothing again, whatever its length.
+struct TLaidOut {
+    QString Text;
+    QFont Font;
+    int Width = 0;
+    uint32_t Flags = 0;
+    bool Valid = false;
+    std::vector<TextLine> Lines;
+    // Each line as Qt lays it out with its fallback fonts: measuring,
+    // drawing and the underline all stand on these, so what is drawn lies
+    // inside what was measured in every script.
+    std::vector<TLineMetrics> Extents;
+    int Height = 0;
+};
+
+const TLaidOut& LaidOut(const QFontMetrics& Metrics, const QFont& Font, const QString& Text, const TRect& R,
+                        uint32_t Flags, int TabWidth)
+{
+    // Enough for the labels of a window repainted one after another.
+    static std::array<TLaidOut, 32> Kept;
+    static size_t Next = 0;
+    const int Width = (Flags & DT_WORDBREAK) ? R.Width() : 0;
+    Flags &= LayoutFlags;
+    for (const TLaidOut& Entry : Kept)
+        if (Entry.Valid && Entry.Width == Width && Entry.Flags == Flags && Entry.Text.size() == Text.size()
+            && Entry.Font == Font && Entry.Text == Text)
+            return Entry;
+    TLaidOut& Entry = Kept[Next];
+    Next = (Next + 1) % Kept.size();
+    Entry.Valid = false;
+    Entry.Lines = LayOut(Metrics, Text, R, Flags);
+    Entry.Extents.clear();
+    Entry.Extents.reserve(Entry.Lines.size());
+    int64_t Total = 0;
+    for (const TextLine& Line : Entry.Lines) {
+        TLineMetrics M = MeasureLine(Font, Line.Text);
+        if (TabWidth > 0 && Line.Text.contains(QLatin1Char('\t')))
+            M.Width = LineWidth(Metrics, Line.Text, TabWidth);
+        Total += M.Height;
+        Entry.Extents.push_back(M);
+    }
+    Entry.Height = static_cast<int>(std::min<int64_t>(Total, INT_MAX));
+    Entry.Text = Text;
+    Entry.Font = Font;
+    Entry.Width = Width;
+    Entry.Flags = Flags;
+    Entry.Valid = true;
+    return Entry;
+}
+
 }  // namespace
 
 int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
@@ -181,21 +237,11 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
     // Tab stops matter only to a text with tabs; working them out asks the
     // font for its average character width, dear beside a short caption.
     const int TabWidth = (Flags & DT_EXPANDTABS) && Text.contains(QLatin1Char('\t')) ? TabStop(Metrics) : 0;
-    const std::vector<TextLine> Lines = LayOut(Metrics, Text, R, Flags);
-    // Each line as Qt lays it out with its fallback fonts: measuring,
-    // drawing and the underline all stand on these, so what is drawn lies
-    // inside what was measured in every script.
-    std::vector<TLineMetrics> Extents;
-    Extents.reserve(Lines.size());
-    int64_t Total = 0;
-    for (const TextLine& Line : Lines) {
-        TLineMetrics M = MeasureLine(Font, Line.Text);
-        if (TabWidth > 0 && Line.Text.contains(QLatin1Char('\t')))
-            M.Width = LineWidth(Metrics, Line.Text, TabWidth);
-        Total += M.Height;
-        Extents.push_back(M);
-    }
-    const int Height = static_cast<int>(std::min<int64_t>(Total, INT_MAX));
+    // Held by the kept layouts, which nothing below lays out into.
+    const TLaidOut& Laid = LaidOut(Metrics, Font, Text, R, Flags, TabWidth);
+    const std::vector<TextLine>& Lines = Laid.Lines;
+    const std::vector<TLineMetrics>& Extents = Laid.Extents;
+    const int Height = Laid.Height;
 
     if (Flags & DT_CALCRECT) {
         int Widest = 0;
@@ -216,10 +262,18 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
     const QColor Color = ToQColor(Canvas.Font().Color());
     P.setPen(Color);
     const int TextFlags = (Flags & DT_RTLREADING) ? int(Qt::TextForceRightToLeft) : 0;
+    // Only the lines the image shows are drawn: a long wrapped caption costs
+    // the lines in sight, not all of them.
+    const QRectF Device(0, 0, P.device()->width(), P.device()->height());
+    const QRectF Shown = P.deviceTransform().inverted().mapRect(Device).intersected(P.clipBoundingRect());
     int64_t Y = R.Top;
     for (size_t L = 0; L < Lines.size(); ++L) {
         const TextLine& Line = Lines[L];
         const TLineMetrics& M = Extents[L];
+        if (qreal(Y + M.Height) < Shown.top() - 1 || qreal(Y) > Shown.bottom() + 1) {
+            Y += M.Height;
+            continue;
+        }
         const int Baseline = static_cast<int>(std::min<int64_t>(Y + M.Ascent, INT_MAX));
         const int LineW = M.Width;
         int X = R.Left;
@@ -237,7 +291,7 @@ int DrawText(TCanvas& Canvas, const QString& Text, TRect& R, uint32_t Flags)
                     Offset = (Offset / TabWidth + 1) * TabWidth;
             }
         } else {
-            DrawLine(P, Font, X, Baseline, Line.Text, TextFlags);
+            DrawMeasuredLine(P, Font, X, Baseline, Line.Text, M, TextFlags);
         }
         for (int A : Line.Accels) {
             const int Left = X + LineWidth(Metrics, Line.Text.left(A), TabWidth);

@@ -169,18 +169,40 @@ int TextAdvance(const QFontMetrics& Metrics, const QString& Line)
     return static_cast<int>(std::min<int64_t>(Width, INT_MAX));
 }
 
+namespace {
+
+constexpr int LineFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip);
+
+// A line Qt lays out at once, measured as M.
+void DrawWhole(QPainter& Painter, int X, int Baseline, const QString& Text, const TLineMetrics& M, int Flags)
+{
+    QString Copy;
+    // In doubles: a cell near the end of int has no last pixel an int holds.
+    Painter.drawText(QRectF(X, qreal(Baseline) - M.Ascent, qreal(M.Width) + 1, M.Height), LineFlags | Flags,
+                     Shown(Text, Copy));
+}
+
+}  // namespace
+
+void DrawMeasuredLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Line,
+                      const TLineMetrics& M, int Flags)
+{
+    if (Line.size() <= PieceLength)
+        DrawWhole(Painter, X, Baseline, Line, M, Flags);
+    else
+        DrawLine(Painter, Font, X, Baseline, Line, Flags);
+}
+
 void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Text, int Flags)
 {
     const TMeasured& Entry = Measured(Font, Text);
-    QString Copy;
-    const QString& Line = Shown(Text, Copy);
-    const int TextFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip) | Flags;
     if (Entry.Pieces.size() == 1) {
-        const TLineMetrics& M = Entry.Pieces.front().Metrics;
-        // In doubles: a cell near the end of int has no last pixel an int holds.
-        Painter.drawText(QRectF(X, qreal(Baseline) - M.Ascent, qreal(M.Width) + 1, M.Height), TextFlags, Line);
+        DrawWhole(Painter, X, Baseline, Text, Entry.Pieces.front().Metrics, Flags);
         return;
     }
+    QString Copy;
+    const QString& Line = Shown(Text, Copy);
+    const int TextFlags = LineFlags | Flags;
     // Only the pieces the image shows are laid out again and drawn. The
     // clip alone is no bound: DrawText clips to the whole label, as wide as
     // its caption, while a paint's image holds only the exposed part.

@@ -37,4 +37,9 @@ int TextAdvance(const QFontMetrics& Metrics, const QString& Text);
 // alignment. Pieces of a long line outside the painter's clip are not drawn.
 void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Line, int Flags);
 
+// DrawLine for a line MeasureLine gave M: one Qt lays out at once is drawn
+// without being laid out to be measured again.
+void DrawMeasuredLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Line,
+                      const TLineMetrics& M, int Flags);
+
 }  // namespace lp
