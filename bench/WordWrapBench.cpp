@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Word breaking: a caption of 500 to 8,000 words measured with word breaks
 // on a 100,000-pixel line and on a 300-pixel one, against Qt's own word wrap
-// of the same text in the same font. Linear cost shows as the same words/us
+// of the same text in the same font; each measure a text not measured just
+// before, as the lines of one measured again are kept. Linear cost shows as the same words/us
 // at every count, and Complexity fits it.
 #include "BenchSupport.h"
 
@@ -12,6 +13,7 @@
 #include <QFontMetrics>
 
 #include <climits>
+#include <vector>
 
 using namespace lp;
 
@@ -43,13 +45,26 @@ void Rate(benchmark::State& State)
     State.SetComplexityN(State.range(0));
 }
 
+// Texts that differ in their last word, more of them than the drawing code
+// keeps the lines of: each measure breaks its text afresh, as the first
+// measure of a caption does.
+std::vector<QString> Variants(int Count)
+{
+    std::vector<QString> Texts;
+    for (int I = 0; I < 64; ++I)
+        Texts.push_back(Words(Count) + QStringLiteral(" v%1").arg(I));
+    return Texts;
+}
+
 void LabelWordBreak(benchmark::State& State)
 {
-    const QString Text = Words(static_cast<int>(State.range(0)));
+    const std::vector<QString> Texts = Variants(static_cast<int>(State.range(0)));
     TCanvas Canvas;
+    size_t I = 0;
     for (auto _ : State) {
         TRect R = Rect(0, 0, static_cast<int>(State.range(1)), 0);
-        benchmark::DoNotOptimize(DrawText(Canvas, Text, R, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX));
+        benchmark::DoNotOptimize(
+            DrawText(Canvas, Texts[I++ % Texts.size()], R, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX));
     }
     Rate(State);
 }
@@ -57,12 +72,13 @@ BENCHMARK(LabelWordBreak)->Apply(WordCounts)->Complexity(benchmark::oN);
 
 void QtWordWrap(benchmark::State& State)
 {
-    const QString Text = Words(static_cast<int>(State.range(0)));
+    const std::vector<QString> Texts = Variants(static_cast<int>(State.range(0)));
     TCanvas Canvas;
     const QFontMetrics& Metrics = Canvas.Metrics();
+    size_t I = 0;
     for (auto _ : State) {
         const QRect Bounds(0, 0, static_cast<int>(State.range(1)), INT_MAX / 2);
-        benchmark::DoNotOptimize(Metrics.boundingRect(Bounds, Qt::TextWordWrap, Text));
+        benchmark::DoNotOptimize(Metrics.boundingRect(Bounds, Qt::TextWordWrap, Texts[I++ % Texts.size()]));
     }
     Rate(State);
 }
