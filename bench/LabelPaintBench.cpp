@@ -197,6 +197,21 @@ void RepaintLoop(benchmark::State& State, QWidget& Widget, QWidget& Hidden)
     Hidden.show();
 }
 
+// RepaintLoop with Change made before each repaint.
+void ChangeLoop(benchmark::State& State, QWidget& Widget, QWidget& Hidden, const std::function<void()>& Change)
+{
+    if (TTabSheet* Page = PageOf(Widget))
+        Form->PageControl1->SetActivePage(Page);
+    Hidden.hide();
+    Widget.show();
+    QCoreApplication::processEvents();
+    for (auto _ : State) {
+        Change();
+        Widget.repaint();
+    }
+    Hidden.show();
+}
+
 // The peer made by MakePeer, put beside the label at its place.
 template <class TPeer>
 std::unique_ptr<TPeer> Beside(std::unique_ptr<TPeer> Peer, TGraphicControl& Label)
@@ -243,6 +258,43 @@ void RegisterInWindowPair(const char* Name, TLabelClass* TForm1::*Field)
         [Field]() -> std::unique_ptr<QWidget> { return PeerOf(*(Form->*Field)); }, "QLabel");
 }
 
+// A repaint after a change, as a label whose caption a program sets shows
+// it: each round sets one of two captions of the same width and repaints,
+// on the label and on its QLabel peer alike. At a fractional ratio no kept
+// image serves here.
+template <class TLabelClass>
+void RegisterChangedPair(const char* Name, TLabelClass* TForm1::*Field)
+{
+    const auto Captions = [Field]() {
+        // The same characters in another order: as wide, so an auto-sized
+        // label keeps its size, as the QLabel does.
+        const QString Caption = (Form->*Field)->Caption();
+        return std::pair<QString, QString>(Caption + QLatin1Char(' '), QLatin1Char(' ') + Caption);
+    };
+    const auto PeerOfLabel = [Name, Field]() -> QWidget& {
+        std::unique_ptr<QWidget>& Peer = Peers()[Name];
+        InPlace(*(Form->*Field));
+        if (!Peer)
+            Peer = Beside(PeerOf(*(Form->*Field)), *(Form->*Field));
+        return *Peer;
+    };
+    Register(std::string("Changed/") + Name, [Field, Captions, PeerOfLabel](benchmark::State& State) {
+        QWidget& Peer = PeerOfLabel();
+        TLabelClass& Label = *(Form->*Field);
+        const auto [A, B] = Captions();
+        bool Flip = false;
+        ChangeLoop(State, *Label.Handle(), Peer, [&] { Label.SetCaption((Flip = !Flip) ? B : A); });
+        Label.SetCaption(A);
+    });
+    Register(std::string("Changed/") + Name + "/QLabel", [Field, Captions, PeerOfLabel](benchmark::State& State) {
+        auto& Peer = static_cast<QLabel&>(PeerOfLabel());
+        const auto [A, B] = Captions();
+        bool Flip = false;
+        ChangeLoop(State, Peer, *(Form->*Field)->Handle(), [&] { Peer.setText((Flip = !Flip) ? B : A); });
+        Peer.setText(A);
+    });
+}
+
 void RegisterAll()
 {
     RegisterPair("Label3D", &TForm1::Label3D1);
@@ -274,6 +326,10 @@ void RegisterAll()
     RegisterInWindowPair("DateTimeLabel", &TForm1::DateTimeLabel1);
     RegisterInWindowPair("VersionLabel", &TForm1::VersionLabel1);
     RegisterInWindowPair("SysInfoLabel", &TForm1::SysInfoLabel1);
+    RegisterChangedPair("Label3D", &TForm1::Label3D1);
+    RegisterChangedPair("BevelLabel", &TForm1::BevelLabel1);
+    RegisterChangedPair("LinkLabel", &TForm1::LinkLabel1);
+    RegisterChangedPair("GradientLabel", &TForm1::GradientLabel1);
     RegisterInWindow(
         "FileNameLabel", [] () -> TGraphicControl& { return *Form->FileNameLabel1; },
         [] () -> std::unique_ptr<QWidget> { return FileNamePeer(); }, "QLabel");
@@ -403,6 +459,10 @@ std::vector<TRatio> Ratios()
         Table.push_back({Name + " / " + Peer + " paint alone", Name, Name + "/" + Peer, Aim});
         Table.push_back({Name + " (Paint only) / " + Peer, Name + "/PaintOnly", Name + "/" + Peer, Aim});
     };
+    for (const char* Name : {"Label3D", "BevelLabel", "LinkLabel", "GradientLabel"})
+        Table.push_back({std::string(Name) + " changed and repainted " + Where + " / QLabel",
+                         std::string("Changed/") + Name, std::string("Changed/") + Name + "/QLabel",
+                         std::string(Name) == "GradientLabel" ? 1.3 : 1.1});
     Add("Label3D", "QLabel", 1.2);
     Add("BevelLabel", "QLabel", 1.2);
     Add("LinkLabel", "QLabel", 1.2);
