@@ -325,9 +325,15 @@ void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text,
         Ink.Brush().Style = TBrushStyle::bsClear;
         Ink.TextOut(0, 0, Text);
     }
-    for (int Row = 0; Row < Layer.height(); ++Row) {
-        auto* Line = reinterpret_cast<QRgb*>(Layer.scanLine(Row));
-        for (int Col = 0; Col < Layer.width(); ++Col)
+    // The bounds and rows in locals: the pixel stores could alias the image's
+    // own fields, so its accessors would be called again for every pixel.
+    const int Width = Layer.width();
+    const int Height = Layer.height();
+    uchar* Bits = Layer.bits();
+    const qsizetype Stride = Layer.bytesPerLine();
+    for (int Row = 0; Row < Height; ++Row) {
+        auto* Line = reinterpret_cast<QRgb*>(Bits + Row * Stride);
+        for (int Col = 0; Col < Width; ++Col)
             Line[Col] = qAlpha(Line[Col]) >= 128 ? 0xFF000000u : 0xFFFFFFFFu;
     }
     Mask.SetImage(Layer);
