@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Drives the demo on a Wayland compositor through AT-SPI.
 
-Usage: DriveDemoWayland.py PROJECT1. Wayland lets no client inject input
-into another, and the Debian compositor packages no input-injection tool, so
-everything here goes the way a screen reader's user goes: AT-SPI actions,
-text and focus over D-Bus. Exits 0 when every step holds, 1 on a mismatch,
+Usage: DriveDemoWayland.py PROJECT1. Everything here goes the way a screen
+reader's user goes: AT-SPI actions, text and focus over D-Bus, with no key
+or pointer of the test seat (DriveInputWayland.py presses those). Exits 0 when every step holds, 1 on a mismatch,
 77 when the accessibility bus cannot be reached.
 """
 import os
