@@ -4,8 +4,9 @@
 
 Usage: DriveDemoWayland.py PROJECT1. Everything here goes the way a screen
 reader's user goes: AT-SPI actions, text and focus over D-Bus, with no key
-or pointer of the test seat (DriveInputWayland.py presses those). Exits 0 when every step holds, 1 on a mismatch,
-77 when the accessibility bus cannot be reached.
+or pointer of the test seat (DriveInputWayland.py presses those). Exits 0
+when every step holds, 1 on a mismatch, 77 when the accessibility bus cannot
+be reached.
 """
 import os
 import subprocess
