@@ -273,10 +273,13 @@ protected:
     // Qt on X11 and Wayland asks for the context menu right after the right
     // button's press; the desktop asks after its release, so that the
     // control hears OnMouseDown, OnMouseUp, then the request. The request
-    // made on the press is held back and made again on the release.
+    // made on the press is held back and made again on the release. A press
+    // that makes a double click reaches the widget only after the request,
+    // as the double click, so the button held down is what tells.
     bool event(QEvent* Event) override
     {
-        if (Event->type() == QEvent::ContextMenu && FRightPressed
+        if (Event->type() == QEvent::ContextMenu
+            && (FRightPressed || (QGuiApplication::mouseButtons() & Qt::RightButton))
             && static_cast<QContextMenuEvent*>(Event)->reason() == QContextMenuEvent::Mouse) {
             Event->accept();
             return true;
@@ -316,6 +319,8 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* Event) override
     {
+        if (Event->button() == Qt::RightButton)
+            FRightPressed = true;
         if (Event->button() == Qt::LeftButton)
             Send(&TControl::DblClick);
         SendButton(&TControl::MouseDown, Event, ssDouble);

@@ -226,3 +226,22 @@ TEST_F(MenusOnScreen, TheTooltipShowsTheShortHintAsTypedAndTheApplicationHearsTh
     Pointer(Form->Handle()->mapToGlobal(QPoint(300, 130)));
     EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }, StepMs)) << "the tooltip stayed";
 }
+
+// Right clicks in quick succession, a menu entry chosen by its key between
+// them: Qt takes the second press for a double click and gives the widget
+// no press before it asks for the menu. Each still gives the press, the
+// release, then the menu.
+TEST_F(MenusOnScreen, QuickRightClicksEachGiveDownUpThenTheMenu)
+{
+    const QPoint At = Label->Handle()->mapToGlobal(QPoint(30, 10));
+    for (int Round = 0; Round < 3; ++Round) {
+        SCOPED_TRACE(Round);
+        Form->Log.clear();
+        Pointer(At, {QStringLiteral("click"), QStringLiteral("3")});
+        ASSERT_TRUE(WaitFor([&] { return MenuUp(); }, StepMs)) << "the menu never appeared";
+        Key(QStringLiteral("o"));
+        ASSERT_TRUE(WaitFor([&] { return !Form->Log.empty() && Form->Log.back() == "click Open1"; }, StepMs));
+        ASSERT_TRUE(WaitFor([&] { return !MenuUp(); }, StepMs));
+        EXPECT_EQ(Form->Log, (std::vector<std::string>{"down 1", "up 1", "context 30,10", "click Open1"}));
+    }
+}

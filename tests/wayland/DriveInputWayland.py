@@ -235,13 +235,14 @@ def pointer(pyatspi, seat, program, folder):
             fail("the tooltip stays after the pointer left the label")
 
         # A right click pops the label's menu up at the pointer, and hides the
-        # tooltip. Qt leaves
-        # menus out of the application's windows on the bus, so the
-        # compositor tells that it shows and where; the entry chosen, by its
-        # accelerator or by a click, names itself in the window's title.
+        # tooltip. Qt leaves menus out of the application's windows on the
+        # bus, so the compositor tells that it shows and where; the entry
+        # chosen, by its accelerator or by a click, names itself in the
+        # window's title. A right click soon after a menu closed by its key is
+        # a double click to Qt, and still shows the menu.
         def menu(before):
             return next((v for v in seat.views() if v[4] == "" and v not in before), None)
-        for choose, expected in (("click", "Input: Close1"), ("key", "Input: Open1")):
+        for choose, expected in (("key", "Input: Open1"), ("click", "Input: Close1"), ("key", "Input: Open1")):
             before = seat.views()
             x, y = aim.at(hinted, 0.3)
             seat.click(x, y, BUTTON_RIGHT)
