@@ -7,6 +7,7 @@
 #include "DateTimeLabel.h"
 #include "Label3D.h"
 #include "LedLabel.h"
+#include "PageControl.h"
 #include "StdCtrls.h"
 #include "StockControls.h"
 #include "SysInfoLabel.h"
@@ -568,6 +569,45 @@ end
     auto* Other = new TLabel(&Owner);
     Other->SetCaption(QStringLiteral("Select F\x01\x01\x01%1ileName").arg(QChar(0xFFFD)));
     EXPECT_EQ(Label->Width(), Other->Width());
+}
+
+// A sheet given its page control by reference comes after the pages read
+// before the reference is settled; stored and read back, the pages keep
+// that order.
+TEST(FormStore, PagesKeepTheirOrderThroughAStoreAndARead)
+{
+    const QString Text = QStringLiteral(R"(object Form1: TForm
+  object Pages: TPageControl
+    object First: TTabSheet
+      Caption = 'First'
+      object Inner: TTabSheet
+        PageControl = Pages
+        Caption = 'Inner'
+      end
+    end
+    object Last: TTabSheet
+      Caption = 'Last'
+    end
+  end
+end
+)");
+    RegisterStockControls();
+    const auto Order = [](TComponent& Form) {
+        std::vector<std::string> Captions;
+        auto* Pages = dynamic_cast<TPageControl*>(Form.FindComponent(QStringLiteral("Pages")));
+        for (int I = 0; Pages && I < Pages->PageCount(); ++I)
+            Captions.push_back(Pages->Pages(I)->Caption().toStdString());
+        return Captions;
+    };
+    TComponent Owner(nullptr);
+    TForm Form(&Owner);
+    ReadComponents(Form, Text);
+    ASSERT_EQ(Order(Form), (std::vector<std::string>{"First", "Last", "Inner"}));
+    const QString Stored = WriteComponents(Form);
+    TForm Copy(&Owner);
+    ReadComponents(Copy, Stored);
+    EXPECT_EQ(Order(Copy), Order(Form)) << Stored.toStdString();
+    EXPECT_EQ(WriteComponents(Copy).toStdString(), Stored.toStdString());
 }
 
 // Each block lists the components stored in it in creation order, whichever

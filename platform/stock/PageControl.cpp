@@ -440,6 +440,25 @@ TRect TPageControl::TabRect(int Index) const { return LayoutTabs().Tabs.at(stati
 
 int TPageControl::RowCount() const { return LayoutTabs().Rows; }
 
+std::vector<TComponent*> TPageControl::StoredChildren(const TStoredTree& Tree) const
+{
+    std::vector<TComponent*> Children = Tree.ChildrenOf(*this);
+    // The places the sheets take, filled again with the same sheets in page
+    // order, their index in the pages paired with each.
+    std::vector<size_t> Places;
+    std::vector<std::pair<size_t, TComponent*>> Sheets;
+    for (size_t I = 0; I < Children.size(); ++I)
+        if (const auto* Sheet = dynamic_cast<const TTabSheet*>(Children[I])) {
+            Places.push_back(I);
+            Sheets.emplace_back(static_cast<size_t>(Sheet->PageIndex()), Children[I]);
+        }
+    std::stable_sort(Sheets.begin(), Sheets.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (size_t K = 0; K < Places.size(); ++K)
+        Children[Places[K]] = Sheets[K].second;
+    return Children;
+}
+
 TRect TPageControl::DisplayRect() const
 {
     const int Top = LayoutTabs().Height + PageFrame;

@@ -119,6 +119,9 @@ public:
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Window; }
     // Lays out the tabs and pages as they were read.
     void Loaded() override;
+    // The pages in tab order, where the pages stand among the children: a
+    // page added with PageControl after others comes back as it was.
+    std::vector<TComponent*> StoredChildren(const TStoredTree& Tree) const override;
 
 private:
     friend class TTabSheet;
