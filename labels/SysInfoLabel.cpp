@@ -154,6 +154,12 @@ void TSysInfoLabel::CommentsChanged(TObject*)
     // find the list non-empty and only repaint.
     if (FComments->Count() == 0)
         AddDefaultTitles();
+    // Titles read from a form are the ones the label shows once loaded,
+    // whichever of its properties the form text gives first.
+    if (IsReading()) {
+        BuildCaption();
+        return;
+    }
     // Painted before the write returns, the one change of this label that
     // does not go through the caption.
     Refresh();

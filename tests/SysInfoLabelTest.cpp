@@ -364,4 +364,28 @@ TEST_F(SysInfoLabelTest, FormRoundTrip)
     EXPECT_EQ(Kept->Caption(), QStringLiteral("Total Physical Memory: 1")) << "the constructor's caption";
 }
 
+// Titles read from a form are the ones the loaded label shows, though the
+// form stores no item and no ShowTitle after them: the caption, and the width
+// it gives the label, do not depend on the order of the form's lines.
+TEST_F(SysInfoLabelTest, TitlesReadFromAFormShowOnceLoaded)
+{
+    TForm Form(nullptr);
+    Form.SetName(QStringLiteral("Form1"));
+    auto* Label = new TSysInfoLabel(&Form);
+    Label->SetName(QStringLiteral("SysInfoLabel1"));
+    Label->SetParent(&Form);
+    Label->Comments().SetStrings(svTotalPhysicalMemory, QStringLiteral("RAM:"));
+    const QString Stored = WriteComponents(Form);
+
+    TForm Copy(nullptr);
+    ReadComponents(Copy, Stored);
+    auto* Read = dynamic_cast<TSysInfoLabel*>(Copy.FindComponent(QStringLiteral("SysInfoLabel1")));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Caption().toStdString(), "RAM: 17179869184");
+    const QString Again = WriteComponents(Copy);
+    TForm Third(nullptr);
+    ReadComponents(Third, Again);
+    EXPECT_EQ(WriteComponents(Third), Again);
+}
+
 }  // namespace
