@@ -12,6 +12,7 @@
 #include <QStyleOptionTab>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace lp {
@@ -442,20 +443,16 @@ int TPageControl::RowCount() const { return LayoutTabs().Rows; }
 
 std::vector<TComponent*> TPageControl::StoredChildren(const TStoredTree& Tree) const
 {
+    // The sheets' places filled again with them in page order (one of no page control, -1, last).
     std::vector<TComponent*> Children = Tree.ChildrenOf(*this);
-    // The places the sheets take, filled again with the same sheets in page
-    // order, their index in the pages paired with each.
-    std::vector<size_t> Places;
-    std::vector<std::pair<size_t, TComponent*>> Sheets;
-    for (size_t I = 0; I < Children.size(); ++I)
-        if (const auto* Sheet = dynamic_cast<const TTabSheet*>(Children[I])) {
-            Places.push_back(I);
-            Sheets.emplace_back(static_cast<size_t>(Sheet->PageIndex()), Children[I]);
-        }
-    std::stable_sort(Sheets.begin(), Sheets.end(),
-                     [](const auto& A, const auto& B) { return A.first < B.first; });
-    for (size_t K = 0; K < Places.size(); ++K)
-        Children[Places[K]] = Sheets[K].second;
+    std::vector<TComponent*> Sheets;
+    std::copy_if(Children.begin(), Children.end(), std::back_inserter(Sheets),
+                 [](TComponent* C) { return dynamic_cast<TTabSheet*>(C) != nullptr; });
+    std::stable_sort(Sheets.begin(), Sheets.end(), [](TComponent* A, TComponent* B) {
+        return unsigned(static_cast<TTabSheet*>(A)->PageIndex()) < unsigned(static_cast<TTabSheet*>(B)->PageIndex());
+    });
+    std::transform(Children.begin(), Children.end(), Children.begin(),
+                   [Next = Sheets.begin()](TComponent* C) mutable { return dynamic_cast<TTabSheet*>(C) ? *Next++ : C; });
     return Children;
 }
 
