@@ -7,6 +7,7 @@
 #include "TypInfo.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 namespace lp {
@@ -222,19 +223,18 @@ void TGradientLabel::MeasureCaption(TRect& R)
 
 namespace {
 
-// DrawGradientText through the given mask bitmap, for the Part of the text
-// cell (in the cell's own coordinates) that Pattern covers; Pattern's rows
-// repeat down the part.
-void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
+// DrawGradientText with Layer to draw the glyphs on, for the Part of the
+// text cell (in the cell's own coordinates) that Pattern covers; Pattern's
+// rows repeat down the part.
+void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, QImage& Layer,
                              const TRect& Part);
 
 }  // namespace
 
-// A repaint at the same size allocates nothing, and the mask keeps the font
-// it was given.
+// A repaint at the same size allocates nothing.
 struct TGradientLabel::TScratch {
     TBitmap Pattern;
-    TBitmap Mask;
+    QImage Layer;
 };
 
 void TGradientLabel::Paint()
@@ -276,12 +276,12 @@ void TGradientLabel::Paint()
     Pattern.SetSize(Part.Width(), 1);
     Pattern.Canvas().SetOrigin({Part.Left, Part.Top});
     DrawGradient(Pattern.Canvas(), Extent.cx, Extent.cy);
-    DrawGradientTextThrough(Surface, X, Y, Text, Pattern, FScratch->Mask, Part);
+    DrawGradientTextThrough(Surface, X, Y, Text, Pattern, FScratch->Layer, Part);
 }
 
 void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern)
 {
-    TBitmap Mask;
+    QImage Layer;
     const TSize Extent = Canvas.TextExtent(Text);
     const TRect Cell = Rect(0, 0, Extent.cx, Extent.cy);
     // The glyphs show the pattern stretched to the cell; without a pattern
@@ -292,31 +292,31 @@ void DrawGradientText(TCanvas& Canvas, int X, int Y, const QString& Text, const 
     Stretched.Canvas().Brush().Color = clBlack;
     Stretched.Canvas().FillRect(Cell);
     Stretched.Canvas().StretchDraw(Cell, Pattern);
-    DrawGradientTextThrough(Canvas, X, Y, Text, Stretched, Mask, Cell);
+    DrawGradientTextThrough(Canvas, X, Y, Text, Stretched, Layer, Cell);
 }
 
 namespace {
 
-void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, TBitmap& Mask,
+void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text, const TBitmap& Pattern, QImage& Layer,
                              const TRect& Part)
 {
-    // The glyphs are drawn on a clear layer and every pixel they cover by
-    // half or more becomes black, the rest white. A plain glyph is drawn
-    // unsmoothed, fully covering its pixels, so its mask is exactly its
-    // pixels; a colour glyph (emoji) ignores the pen and paints its own
-    // colours, which a black-or-white reading of the colour would scatter
-    // into dots, while its coverage gives its whole shape the gradient. The
-    // mask stays a colour bitmap: the fill below reads its pixels as a
-    // one-bit surface would store them.
-    Mask.SetMonochrome(false);
-    Mask.SetScale(Canvas.Scale());
-    // The mask holds Part of the text cell, its canvas drawing in the cell's
-    // coordinates.
-    Mask.SetSize(Part.Width(), Part.Height());
-    QImage Layer(Mask.Image().size(), QImage::Format_ARGB32_Premultiplied);
-    Layer.setDevicePixelRatio(Mask.Image().devicePixelRatio());
+    // The glyphs are drawn on a clear layer, and every pixel they cover by
+    // half or more takes the pattern. A plain glyph is drawn unsmoothed,
+    // fully covering its pixels, so those are exactly its pixels; a colour
+    // glyph (emoji) ignores the pen and paints its own colours, which a
+    // black-or-white reading of the colour would scatter into dots, while
+    // its coverage gives its whole shape the gradient.
+    const int Scale = Canvas.Scale();
+    // A part beyond what an image can hold gives an empty layer, and no
+    // fill, rather than a wrapped-round size.
+    const QSize Size(std::min(Part.Width(), INT_MAX / Scale) * Scale, std::min(Part.Height(), INT_MAX / Scale) * Scale);
+    if (Layer.size() != Size || Layer.format() != QImage::Format_ARGB32_Premultiplied)
+        Layer = QImage(Size, QImage::Format_ARGB32_Premultiplied);
+    Layer.setDevicePixelRatio(Scale);
     Layer.fill(Qt::transparent);
     {
+        // The layer holds Part of the text cell, its canvas drawing in the
+        // cell's coordinates.
         TCanvas Ink;
         Ink.Attach(&Layer);
         Ink.SetOrigin({Part.Left, Part.Top});
@@ -325,21 +325,8 @@ void DrawGradientTextThrough(TCanvas& Canvas, int X, int Y, const QString& Text,
         Ink.Brush().Style = TBrushStyle::bsClear;
         Ink.TextOut(0, 0, Text);
     }
-    // The bounds and rows in locals: the pixel stores could alias the image's
-    // own fields, so its accessors would be called again for every pixel.
-    const int Width = Layer.width();
-    const int Height = Layer.height();
-    uchar* Bits = Layer.bits();
-    const qsizetype Stride = Layer.bytesPerLine();
-    for (int Row = 0; Row < Height; ++Row) {
-        auto* Line = reinterpret_cast<QRgb*>(Bits + Row * Stride);
-        for (int Col = 0; Col < Width; ++Col)
-            Line[Col] = qAlpha(Line[Col]) >= 128 ? 0xFF000000u : 0xFFFFFFFFu;
-    }
-    Mask.SetImage(Layer);
-
     // The pattern inside the glyphs, the background untouched outside them.
-    Canvas.FillThroughMask(Rect(X + Part.Left, Y + Part.Top, X + Part.Right, Y + Part.Bottom), Mask, Pattern);
+    Canvas.FillThroughCoverage(Rect(X + Part.Left, Y + Part.Top, X + Part.Right, Y + Part.Bottom), Layer, Pattern);
 }
 
 }  // namespace

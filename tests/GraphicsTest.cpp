@@ -695,6 +695,56 @@ TEST_F(CanvasTest, MaskCompositeShowsPatternUnderBlackAndBackgroundUnderWhite)
         }
 }
 
+// The one-pass fills against what they stand for: the pattern, tiled from
+// the destination's corner, wherever the mask is black or the coverage is at
+// least half; the rest of the background as it was, and nothing outside
+// the image.
+TEST_F(CanvasTest, FillsThroughAMaskTileThePatternWhereTheMaskHolds)
+{
+    constexpr int W = 16;
+    constexpr int H = 8;
+    for (const int PatternWidth : {W, 5}) {
+        SCOPED_TRACE("pattern width " + std::to_string(PatternWidth));
+        TBitmap Pattern;
+        Pattern.SetSize(PatternWidth, 1);
+        for (int X = 0; X < PatternWidth; ++X)
+            Pattern.Canvas().SetPixel(X, 0, RGB(255 - X * 16, X * 16, 128));
+        // Laid from (4, 2) and running off the image's right edge.
+        const TRect Dest = Rect(4, 2, 4 + W, 2 + H);
+        const auto Covered = [](int X, int Y) { return (X + Y) % 3 != 0; };
+        const auto Expect = [&](const char* What) {
+            SCOPED_TRACE(What);
+            for (int Y = 0; Y < Image.height(); ++Y)
+                for (int X = 0; X < Image.width(); ++X) {
+                    const int MX = X - Dest.Left;
+                    const int MY = Y - Dest.Top;
+                    const bool Inside = MX >= 0 && MY >= 0 && MX < W && MY < H;
+                    const TColor Expected =
+                        Inside && Covered(MX, MY) ? PixelAt(Pattern.Image(), MX % PatternWidth, 0) : Back;
+                    ASSERT_EQ(At(X, Y), Expected) << "at " << X << "," << Y;
+                }
+        };
+
+        Reset(W, H + 4);
+        TBitmap Mask;
+        Mask.SetSize(W, H);
+        for (int Y = 0; Y < H; ++Y)
+            for (int X = 0; X < W; ++X)
+                // Dark grey counts as black, light grey as white.
+                Mask.Canvas().SetPixel(X, Y, Covered(X, Y) ? RGB(60, 60, 60) : RGB(200, 200, 200));
+        Canvas.FillThroughMask(Dest, Mask, Pattern);
+        Expect("mask");
+
+        Reset(W, H + 4);
+        QImage Coverage(W, H, QImage::Format_ARGB32_Premultiplied);
+        for (int Y = 0; Y < H; ++Y)
+            for (int X = 0; X < W; ++X)
+                Coverage.setPixel(X, Y, qRgba(0, 0, 0, (Covered(X, Y) ? 128 : 0) + X * 8 % 128));
+        Canvas.FillThroughCoverage(Dest, Coverage, Pattern);
+        Expect("coverage");
+    }
+}
+
 TEST_F(CanvasTest, DrawClipsAtTheImageEdges)
 {
     TBitmap Source;

@@ -498,6 +498,56 @@ void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Bitmap)
         CopyImage(Local(Dest), Bitmap.Image(), Rect(0, 0, Bitmap.Width(), Bitmap.Height()));
 }
 
+namespace {
+
+// Sets the pixels of Area in Image to Tile's, tiled from Target's top-left,
+// where Covered holds for Ink's pixel laid from that corner; Ink reaches at
+// least over Area. The pixels come out opaque, as a raster operation leaves
+// them.
+template <class TCovered>
+void FillWhere(QImage& Image, const QRect& Area, const QRect& Target, const QImage& Ink, const QImage& Tile,
+               TCovered Covered)
+{
+    // Indexes into the mask and the tile, and the loop bounds, in locals the
+    // pixel stores cannot alias.
+    const int Count = Area.width();
+    const int MaskLeft = Area.left() - Target.left();
+    const int TileWidth = Tile.width();
+    const int TileHeight = Tile.height();
+    const int TileLeft = MaskLeft % TileWidth;
+    // A tile as wide as the area, the usual case, needs no wrapping.
+    const bool Wraps = TileLeft + Count > TileWidth;
+    uchar* Bits = Image.bits();
+    const qsizetype Stride = Image.bytesPerLine();
+    const uchar* InkBits = Ink.constBits();
+    const qsizetype InkStride = Ink.bytesPerLine();
+    const uchar* TileBits = Tile.constBits();
+    const qsizetype TileStride = Tile.bytesPerLine();
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+        QRgb* To = reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left();
+        const auto* From = reinterpret_cast<const QRgb*>(InkBits + (Y - Target.top()) * InkStride) + MaskLeft;
+        const auto* Row = reinterpret_cast<const QRgb*>(TileBits + ((Y - Target.top()) % TileHeight) * TileStride);
+        if (!Wraps) {
+            Row += TileLeft;
+            // Every pixel stored, the old one where the mask leaves it: a
+            // loop without branches, which the compiler can run several
+            // pixels at a time.
+            for (int X = 0; X < Count; ++X)
+                To[X] = Covered(From[X]) ? Row[X] | 0xFF000000u : To[X];
+            continue;
+        }
+        int TileX = TileLeft;
+        for (int X = 0; X < Count; ++X) {
+            if (Covered(From[X]))
+                To[X] = Row[TileX] | 0xFF000000u;
+            if (++TileX == TileWidth)
+                TileX = 0;
+        }
+    }
+}
+
+}  // namespace
+
 void TCanvas::FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBitmap& Pattern)
 {
     if (!FImage || Mask.Empty() || Pattern.Empty())
@@ -510,38 +560,24 @@ void TCanvas::FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBit
                            .intersected(QRect(Target.topLeft(), Ink.size()));
     if (Area.isEmpty() || Tile.isNull())
         return;
-    // Indexes into the mask and the tile, and the loop bounds, in locals the
-    // pixel stores cannot alias.
-    const int Count = Area.width();
-    const int MaskLeft = Area.left() - Target.left();
-    const int TileWidth = Tile.width();
-    const int TileHeight = Tile.height();
-    const int TileLeft = MaskLeft % TileWidth;
-    // A tile as wide as the area, the usual case, needs no wrapping.
-    const bool Wraps = TileLeft + Count > TileWidth;
-    uchar* Bits = FImage->bits();
-    const qsizetype Stride = FImage->bytesPerLine();
-    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-        QRgb* To = reinterpret_cast<QRgb*>(Bits + Y * Stride) + Area.left();
-        const auto* Black = reinterpret_cast<const QRgb*>(Ink.constScanLine(Y - Target.top())) + MaskLeft;
-        const auto* Row = reinterpret_cast<const QRgb*>(Tile.constScanLine((Y - Target.top()) % TileHeight));
-        // Opaque, as a raster operation leaves a pixel. Most of a mask is
-        // white, which the first test passes over.
-        if (!Wraps) {
-            Row += TileLeft;
-            for (int X = 0; X < Count; ++X)
-                if (Black[X] != 0xFFFFFFFFu && SnapsToBlack(Black[X]))
-                    To[X] = Row[X] | 0xFF000000u;
-            continue;
-        }
-        int TileX = TileLeft;
-        for (int X = 0; X < Count; ++X) {
-            if (SnapsToBlack(Black[X]))
-                To[X] = Row[TileX] | 0xFF000000u;
-            if (++TileX == TileWidth)
-                TileX = 0;
-        }
-    }
+    FillWhere(*FImage, Area, Target, Ink, Tile, SnapsToBlack);
+    AfterDraw();
+}
+
+void TCanvas::FillThroughCoverage(const TRect& Dest, const QImage& Coverage, const TBitmap& Pattern)
+{
+    if (!FImage || Coverage.isNull() || Pattern.Empty())
+        return;
+    const QRect Target = ScaledRect(Local(Dest), FScale);
+    const QImage Ink = Coverage.format() == QImage::Format_ARGB32_Premultiplied
+                           ? Coverage
+                           : Coverage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage Tile = AtScale(Pattern, FScale);
+    const QRect Area = Target.intersected(FImage->rect())
+                           .intersected(QRect(Target.topLeft(), Ink.size()));
+    if (Area.isEmpty() || Tile.isNull())
+        return;
+    FillWhere(*FImage, Area, Target, Ink, Tile, [](QRgb P) { return qAlpha(P) >= 128; });
     AfterDraw();
 }
 

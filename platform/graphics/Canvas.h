@@ -157,6 +157,11 @@ public:
     // and without a work bitmap. Give both bitmaps the canvas's Scale(); one
     // of another scale is stretched to it first.
     void FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBitmap& Pattern);
+    // The same with a mask of coverage: the pixels of Dest that Coverage (an
+    // image of Dest's device pixels, laid from its top-left) covers by half
+    // or more take Pattern's. Drawing glyphs on a clear image gives such a
+    // mask, with no pass to make black and white of it.
+    void FillThroughCoverage(const TRect& Dest, const QImage& Coverage, const TBitmap& Pattern);
 
     // The colour of the logical pixel (X, Y); clNone outside the image or
     // without one.
