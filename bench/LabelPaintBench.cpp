@@ -498,5 +498,9 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     RegisterAll();
     RegisterLargest();
-    return RunWithRatios(Ratios());
+    const int Result = RunWithRatios(Ratios());
+    // The peers are children of the window's widgets: they go before the
+    // application deletes the window with them, not after, at exit.
+    Peers().clear();
+    return Result;
 }
