@@ -204,6 +204,33 @@ TEST(HostedOwnership, AnOwnedLabelStaysWithItsOwnerWhenItsWidgetGoes)
     EXPECT_TRUE(Deleted);
 }
 
+// A control made with an owner that has a widget waits under that widget
+// for its parent, hidden and without a window of its own; what the owner's
+// widget takes (a font here) is not its parent's, so the control keeps its
+// own until it has one.
+TEST(HostedOwnership, AnOwnedControlWaitsForItsParentHiddenUnderItsOwner)
+{
+    TWinControl Form(nullptr);
+    Form.SetBounds(0, 0, 300, 100);
+    Form.Handle()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+    auto* Label = new TLabel(&Form);
+    Label->SetCaption(QStringLiteral("Waiting"));
+    const int Width = Label->Width();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Label->Handle()->isWindow());
+    EXPECT_FALSE(Label->Handle()->isVisible());
+
+    QFont Large = Form.Handle()->font();
+    Large.setPixelSize(40);
+    Form.Handle()->setFont(Large);
+    EXPECT_EQ(Label->Width(), Width) << "the owner's font reached the label";
+
+    Label->SetParent(&Form);
+    EXPECT_TRUE(Label->Handle()->isVisible());
+    EXPECT_EQ(Label->Handle()->parentWidget(), Form.ClientWidget());
+}
+
 TEST(HostedOwnership, AQtParentThatGoesBeforeTheParentControl)
 {
     bool Deleted = false;

@@ -159,10 +159,16 @@ constexpr int TileSize = 256;
 // control's canvas and turns mouse input into the control's messages.
 class TGraphicHost : public TControlWidget<QWidget> {
 public:
-    explicit TGraphicHost(TGraphicControl* Control) : FControl(Control)
+    // Waiting, when given, holds the widget hidden until the control has a
+    // parent.
+    TGraphicHost(TGraphicControl* Control, QWidget* Waiting) : TControlWidget<QWidget>(Waiting), FControl(Control)
     {
         setAttribute(Qt::WA_NoSystemBackground);
         setAutoFillBackground(false);
+        if (Waiting) {
+            FWaiting = true;
+            hide();
+        }
     }
     ~TGraphicHost() override
     {
@@ -284,6 +290,13 @@ protected:
             Event->accept();
             return true;
         }
+        // Waiting under the owner's widget, the widget takes that widget's
+        // font, which is not the control's parent's: the control takes no
+        // font from it.
+        if (Event->type() == QEvent::ParentChange)
+            FWaiting = false;
+        else if (Event->type() == QEvent::FontChange && FWaiting)
+            return QWidget::event(Event);
         return TControlWidget<QWidget>::event(Event);
     }
     void mousePressEvent(QMouseEvent* Event) override
@@ -441,6 +454,8 @@ private:
     TGraphicControl* FControl;
     bool FPressed = false;
     bool FRightPressed = false;
+    // Under the owner's widget until the control has a parent.
+    bool FWaiting = false;
     // The whole control at a fractional ratio, with the ratio and the part
     // of a device pixel it lies off the grid; null at whole ratios.
     QImage FKept;
@@ -452,13 +467,28 @@ private:
 
 // ------------------------------------------------------------ TGraphicControl
 
+namespace {
+
+// Where a new control's widget waits for its parent: under its owner's
+// widget when it has one, as a form's controls do. A widget made without a
+// parent is a window, for which Qt keeps a window's extra data (some
+// hundreds of bytes) for as long as the widget lives, also once it is put
+// under a parent.
+QWidget* WaitingRoom(TComponent* Owner)
+{
+    const auto* Holder = dynamic_cast<TWinControl*>(Owner);
+    return Holder ? Holder->ClientWidget() : nullptr;
+}
+
+}  // namespace
+
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
 {
     // Widgets need a QApplication; in a process without one (the qml tool,
     // a QGuiApplication) the control is shown by whatever paints it through
     // PaintOn and hands it the mouse.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        SetHandle(new TGraphicHost(this));
+        SetHandle(new TGraphicHost(this, WaitingRoom(AOwner)));
 }
 
 void TGraphicControl::DropHost()
