@@ -163,8 +163,9 @@ public:
     // parent.
     TGraphicHost(TGraphicControl* Control, QWidget* Waiting) : TControlWidget<QWidget>(Waiting), FControl(Control)
     {
+        // Qt fills no widget's background unless asked; asking it not to
+        // would cost the widget Qt's extra data.
         setAttribute(Qt::WA_NoSystemBackground);
-        setAutoFillBackground(false);
         if (Waiting) {
             FWaiting = true;
             hide();
