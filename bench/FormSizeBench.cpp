@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -236,9 +237,16 @@ long ResidentKiB()
     return 0;
 }
 
+// The bytes the heap has handed out and not had back.
+long HeapBytes()
+{
+    const struct mallinfo2 Info = mallinfo2();
+    return static_cast<long>(Info.uordblks + Info.hblkhd);
+}
+
 // The child's side: after a form of one label made and closed (what any
-// first window loads), the growth of the resident set by a shown form of
-// Count labels.
+// first window loads), the growth of the resident set (KiB) and of the heap
+// (bytes) by a shown form of Count labels, on one line.
 int ReportGrowth(const char* Which, int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -256,11 +264,12 @@ int ReportGrowth(const char* Which, int argc, char** argv)
             ShowAndPaint(*Warm.Handle());
         }
         const long Before = ResidentKiB();
+        const long HeapBefore = HeapBytes();
         TSizeForm Form;
         Form.Load(Text);
         Form.Show();
         ShowAndPaint(*Form.Handle());
-        std::printf("%ld\n", ResidentKiB() - Before);
+        std::printf("%ld %ld\n", ResidentKiB() - Before, HeapBytes() - HeapBefore);
     } else {
         {
             auto Warm = PlainQtForm(1);
@@ -268,37 +277,42 @@ int ReportGrowth(const char* Which, int argc, char** argv)
             ShowAndPaint(*Warm);
         }
         const long Before = ResidentKiB();
+        const long HeapBefore = HeapBytes();
         auto Window = PlainQtForm(Count);
         Window->show();
         ShowAndPaint(*Window);
-        std::printf("%ld\n", ResidentKiB() - Before);
+        std::printf("%ld %ld\n", ResidentKiB() - Before, HeapBytes() - HeapBefore);
     }
     return 0;
 }
 
-long GrowthOf(const QString& Which)
+// The child's two figures; zeros when it failed.
+std::pair<long, long> GrowthOf(const QString& Which)
 {
     QProcess Child;
     Child.setProgram(QCoreApplication::applicationFilePath());
     Child.setArguments({QLatin1String(MemorySwitch) + Which});
     Child.start();
     if (!Child.waitForFinished(600000))
-        return 0;
-    return Child.readAllStandardOutput().trimmed().toLong();
+        return {0, 0};
+    const QList<QByteArray> Figures = Child.readAllStandardOutput().simplified().split(' ');
+    return {Figures.value(0).toLong(), Figures.value(1).toLong()};
 }
 
 void PrintMemory(const std::vector<int>& Sizes)
 {
-    std::printf("\nResident set growth by one shown form, bytes per component\n");
+    std::printf("\nGrowth by one shown form, bytes per component: the resident set, and the heap\n");
     for (int N : Sizes) {
         if (N < 10000)
             continue;
-        const long Pack = GrowthOf(QStringLiteral("pack:%1").arg(N));
-        const long Qt = GrowthOf(QStringLiteral("qt:%1").arg(N));
-        if (Pack <= 0 || Qt <= 0)
+        const auto [Pack, PackHeap] = GrowthOf(QStringLiteral("pack:%1").arg(N));
+        const auto [Qt, QtHeap] = GrowthOf(QStringLiteral("qt:%1").arg(N));
+        if (Pack <= 0 || Qt <= 0 || PackHeap <= 0 || QtHeap <= 0)
             continue;
         std::printf("memory %9d  pack %7.0f  Qt %7.0f  pack/Qt %5.2f\n", N, Pack * 1024.0 / N, Qt * 1024.0 / N,
                     double(Pack) / Qt);
+        std::printf("heap   %9d  pack %7.0f  Qt %7.0f  pack/Qt %5.2f\n", N, double(PackHeap) / N,
+                    double(QtHeap) / N, double(PackHeap) / QtHeap);
     }
     std::fflush(stdout);
 }
