@@ -3,10 +3,13 @@
 // Colours, fonts and the canvas: pixels are read back from the image the
 // canvas paints on, so every check sees what a user would see.
 #include "Graphics.h"
+#include "TextLine.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -885,6 +888,70 @@ TEST_F(CanvasTest, TextOutWithClearBrushChangesOnlyGlyphs)
     const int Baseline = 2 + Canvas.Metrics().ascent();
     EXPECT_LT(Ink.top(), Baseline - Canvas.Metrics().capHeight() / 2);
     EXPECT_GE(Ink.bottom(), Baseline);
+}
+
+// A caption drawn again is drawn from the layout its measuring kept; that
+// must give exactly the pixels Qt's drawText gives for the same line, in
+// every script and direction, at whole and fractional ratios, the first
+// time and from the kept layout after.
+TEST(TextLineTest, DrawsTheVeryPixelsOfQtsDrawText)
+{
+    const char16_t* const Texts[] = {
+        u"Plain Hy", u"\u0e17\u0e35\u0e48\u0e19\u0e35\u0e48 \u0e0d\u0e39", u"\u4e2d\u6587\u6807\u7b7e",
+        u"\u0645\u0631\u062d\u0628\u0627 abc", u"abc \u0645\u0631\u062d\u0628\u0627", u"Smile \U0001F600",
+        u"a\u0000b", u"   ", u"",
+    };
+    struct Style {
+        const char* Name;
+        bool Bold, Italic, Underline;
+    };
+    const Style Styles[] = {{"plain", false, false, false}, {"bold italic", true, true, false},
+                            {"underlined", false, false, true}};
+    const Qt::LayoutDirection Directions[] = {Qt::LayoutDirectionAuto, Qt::LeftToRight, Qt::RightToLeft};
+    for (const qreal Ratio : {1.0, 1.5}) {
+        for (const Qt::LayoutDirection Direction : Directions) {
+            for (const Style& S : Styles) {
+                for (const char16_t* Raw : Texts) {
+                    const QString Text = QString::fromUtf16(Raw, Raw[0] == 'a' && Raw[1] == 0 ? 3 : -1);
+                    SCOPED_TRACE(Text.toStdString() + ", " + S.Name + ", ratio " + std::to_string(Ratio)
+                                 + ", direction " + std::to_string(int(Direction)));
+                    TFont Font;
+                    Font.SetSize(12);
+                    Font.SetStyle((S.Bold ? TFontStyles{fsBold} : TFontStyles{})
+                                  | (S.Italic ? TFontStyles{fsItalic} : TFontStyles{})
+                                  | (S.Underline ? TFontStyles{fsUnderline} : TFontStyles{}));
+                    const QFont& Q = Font.Handle();
+                    const TLineMetrics M = MeasureLine(Q, Text);
+                    QImage Expected(qCeil(160 * Ratio), qCeil(30 * Ratio), QImage::Format_ARGB32_Premultiplied);
+                    Expected.setDevicePixelRatio(Ratio);
+                    Expected.fill(Qt::white);
+                    {
+                        QPainter P(&Expected);
+                        P.setLayoutDirection(Direction);
+                        P.setFont(Q);
+                        P.setPen(Qt::black);
+                        QString Shown = Text;
+                        Shown.replace(QChar(0), QChar(1));
+                        P.drawText(QRectF(5, 4, qreal(M.Width) + 1, M.Height),
+                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, Shown);
+                    }
+                    for (int Time = 0; Time < 2; ++Time) {
+                        QImage Drawn(Expected.size(), QImage::Format_ARGB32_Premultiplied);
+                        Drawn.setDevicePixelRatio(Ratio);
+                        Drawn.fill(Qt::white);
+                        {
+                            QPainter P(&Drawn);
+                            P.setLayoutDirection(Direction);
+                            P.setFont(Q);
+                            P.setPen(Qt::black);
+                            DrawLine(P, Q, 5, 4 + M.Ascent, Text, 0);
+                        }
+                        EXPECT_EQ(Drawn, Expected) << (Time == 0 ? "first drawing" : "drawing again");
+                    }
+                }
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- DrawText

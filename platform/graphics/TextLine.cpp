@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lp {
@@ -49,13 +50,20 @@ struct TPiece {
     TLineMetrics Metrics;
 };
 
+// Lines up to this long keep their layout for drawing.
+constexpr int DrawnLength = 4096;
+
 // The last lines measured: a label measures its caption, then draws it, the
-// 3D label three times over, and the second layout of a line is free.
+// 3D label three times over, and the second layout of a line is free. A
+// short line keeps its layout too, which draws it again without laying it
+// out: a painter's drawText lays its text out anew at every call, and its
+// font, resolved against the painter's, finds its font engine anew.
 struct TMeasured {
     QFont Font;
     QString Text;
     TLineMetrics Metrics;
     std::vector<TPiece> Pieces;
+    std::unique_ptr<QTextLayout> Layout;
 };
 
 // Where each piece of Text ends; one piece for any line Qt lays out whole.
@@ -85,10 +93,12 @@ std::vector<std::pair<int, int>> Split(const QString& Text)
     return Pieces;
 }
 
+// Keep, when given, takes the layout.
 TLineMetrics LayOutPiece(const QFont& Font, const QFontMetrics& Primary, const QFontMetricsF& Exact,
-                         const QString& Text)
+                         const QString& Text, std::unique_ptr<QTextLayout>* Keep = nullptr)
 {
-    QTextLayout Layout(Text, Font, const_cast<QPaintDevice*>(MeasuringDevice()));
+    auto Laid = std::make_unique<QTextLayout>(Text, Font, const_cast<QPaintDevice*>(MeasuringDevice()));
+    QTextLayout& Layout = *Laid;
     QTextOption Option;
     Option.setWrapMode(QTextOption::NoWrap);
     Layout.setTextOption(Option);
@@ -96,6 +106,8 @@ TLineMetrics LayOutPiece(const QFont& Font, const QFontMetrics& Primary, const Q
     QTextLine Line = Layout.createLine();
     Line.setLineWidth(0);
     Layout.endLayout();
+    if (Keep)
+        *Keep = std::move(Laid);
     TLineMetrics M;
     M.Width = qRound(Line.horizontalAdvance());
     const qreal Ascent = Line.ascent();
@@ -117,7 +129,8 @@ TLineMetrics LayOutPiece(const QFont& Font, const QFontMetrics& Primary, const Q
 
 const TMeasured& Measured(const QFont& Font, const QString& Text)
 {
-    static std::array<TMeasured, 4> Cache;
+    // As many as the labels of a window repainted one after another.
+    static std::array<TMeasured, 32> Cache;
     static size_t Next = 0;
     for (const TMeasured& Entry : Cache)
         if (Entry.Text.size() == Text.size() && Entry.Font == Font && Entry.Text == Text && !Entry.Pieces.empty())
@@ -127,6 +140,7 @@ const TMeasured& Measured(const QFont& Font, const QString& Text)
     Entry.Font = Font;
     Entry.Text = Text;
     Entry.Pieces.clear();
+    Entry.Layout.reset();
     const QFontMetrics Primary(Font, MeasuringDevice());
     const QFontMetricsF Exact(Font, MeasuringDevice());
     if (Text.isEmpty()) {
@@ -141,9 +155,10 @@ const TMeasured& Measured(const QFont& Font, const QString& Text)
     int64_t Width = 0;
     int Ascent = 0;
     int Below = 0;
+    const bool Keep = Spans.size() == 1 && Laid.size() <= DrawnLength;
     for (const auto& [From, Length] : Spans) {
-        const TLineMetrics M = LayOutPiece(Font, Primary, Exact,
-                                           Spans.size() == 1 ? Laid : Laid.mid(From, Length));
+        const TLineMetrics M = LayOutPiece(Font, Primary, Exact, Spans.size() == 1 ? Laid : Laid.mid(From, Length),
+                                           Keep ? &Entry.Layout : nullptr);
         Entry.Pieces.push_back({From, Length, M});
         Width += M.Width;
         Ascent = std::max(Ascent, M.Ascent);
@@ -173,9 +188,37 @@ namespace {
 
 constexpr int LineFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextSingleLine) | int(Qt::TextDontClip);
 
-// A line Qt lays out at once, measured as M.
-void DrawWhole(QPainter& Painter, int X, int Baseline, const QString& Text, const TLineMetrics& M, int Flags)
+// The kept layout of Entry when drawing it gives the very pixels drawText
+// would: a line drawText lays out left to right (no flag against it, the
+// painter's direction left to right or the text's own, and the text's own
+// first direction, which the kept layout takes, left to right too), in a
+// font without lines (drawText draws a line's decorations together, the
+// layout item by item), on a device of the resolution it was laid out for.
+// drawText then sets the line at the top left of its rectangle, where the
+// layout sets it.
+const QTextLayout* KeptLayout(const QPainter& Painter, const TMeasured& Entry, int Flags)
 {
+    if (!Entry.Layout || Flags != 0 || Painter.layoutDirection() == Qt::RightToLeft)
+        return nullptr;
+    const QFont& Font = Entry.Font;
+    if (Font.underline() || Font.strikeOut() || Font.overline())
+        return nullptr;
+    if (Painter.device()->logicalDpiY() != MeasuringDevice()->logicalDpiY()
+        || Painter.device()->logicalDpiX() != MeasuringDevice()->logicalDpiX())
+        return nullptr;
+    if (Entry.Layout->text().isRightToLeft())
+        return nullptr;
+    return Entry.Layout.get();
+}
+
+// A line Qt lays out at once, measured as M.
+void DrawWhole(QPainter& Painter, int X, int Baseline, const QString& Text, const TLineMetrics& M, int Flags,
+               const TMeasured* Entry = nullptr)
+{
+    if (const QTextLayout* Layout = Entry ? KeptLayout(Painter, *Entry, Flags) : nullptr) {
+        Layout->draw(&Painter, QPointF(X, qreal(Baseline) - M.Ascent));
+        return;
+    }
     QString Copy;
     // In doubles: a cell near the end of int has no last pixel an int holds.
     Painter.drawText(QRectF(X, qreal(Baseline) - M.Ascent, qreal(M.Width) + 1, M.Height), LineFlags | Flags,
@@ -187,17 +230,20 @@ void DrawWhole(QPainter& Painter, int X, int Baseline, const QString& Text, cons
 void DrawMeasuredLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Line,
                       const TLineMetrics& M, int Flags)
 {
-    if (Line.size() <= PieceLength)
-        DrawWhole(Painter, X, Baseline, Line, M, Flags);
-    else
+    if (Line.size() > PieceLength) {
         DrawLine(Painter, Font, X, Baseline, Line, Flags);
+        return;
+    }
+    // The layout kept with the line, when it is still kept.
+    const TMeasured* Entry = Line.size() <= DrawnLength ? &Measured(Font, Line) : nullptr;
+    DrawWhole(Painter, X, Baseline, Line, M, Flags, Entry);
 }
 
 void DrawLine(QPainter& Painter, const QFont& Font, int X, int Baseline, const QString& Text, int Flags)
 {
     const TMeasured& Entry = Measured(Font, Text);
     if (Entry.Pieces.size() == 1) {
-        DrawWhole(Painter, X, Baseline, Text, Entry.Pieces.front().Metrics, Flags);
+        DrawWhole(Painter, X, Baseline, Text, Entry.Pieces.front().Metrics, Flags, &Entry);
         return;
     }
     QString Copy;
