@@ -193,7 +193,8 @@ constexpr int LineFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextS
 // painter's direction left to right or the text's own, and the text's own
 // first direction, which the kept layout takes, left to right too), in a
 // font without lines (drawText draws a line's decorations together, the
-// layout item by item), on a device of the resolution it was laid out for.
+// layout item by item) that is the painter's, on a device of the resolution
+// it was laid out for.
 // drawText then sets the line at the top left of its rectangle, where the
 // layout sets it.
 const QTextLayout* KeptLayout(const QPainter& Painter, const TMeasured& Entry, int Flags)
@@ -202,6 +203,11 @@ const QTextLayout* KeptLayout(const QPainter& Painter, const TMeasured& Entry, i
         return nullptr;
     const QFont& Font = Entry.Font;
     if (Font.underline() || Font.strikeOut() || Font.overline())
+        return nullptr;
+    // The painter's font is the line's resolved against the device's: any
+    // part the line's font leaves open and the device's sets would change
+    // what drawText lays out.
+    if (!(Painter.font() == Font))
         return nullptr;
     if (Painter.device()->logicalDpiY() != MeasuringDevice()->logicalDpiY()
         || Painter.device()->logicalDpiX() != MeasuringDevice()->logicalDpiX())
