@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -922,30 +923,27 @@ TEST(TextLineTest, DrawsTheVeryPixelsOfQtsDrawText)
                                   | (S.Underline ? TFontStyles{fsUnderline} : TFontStyles{}));
                     const QFont& Q = Font.Handle();
                     const TLineMetrics M = MeasureLine(Q, Text);
-                    QImage Expected(qCeil(160 * Ratio), qCeil(30 * Ratio), QImage::Format_ARGB32_Premultiplied);
-                    Expected.setDevicePixelRatio(Ratio);
-                    Expected.fill(Qt::white);
-                    {
-                        QPainter P(&Expected);
+                    // A white image with a painter in the line's font, black.
+                    const auto Paint = [&](const std::function<void(QPainter&)>& Draw) {
+                        QImage Image(qCeil(160 * Ratio), qCeil(30 * Ratio), QImage::Format_ARGB32_Premultiplied);
+                        Image.setDevicePixelRatio(Ratio);
+                        Image.fill(Qt::white);
+                        QPainter P(&Image);
                         P.setLayoutDirection(Direction);
                         P.setFont(Q);
                         P.setPen(Qt::black);
+                        Draw(P);
+                        P.end();
+                        return Image;
+                    };
+                    const QImage Expected = Paint([&](QPainter& P) {
                         QString Shown = Text;
                         Shown.replace(QChar(0), QChar(1));
                         P.drawText(QRectF(5, 4, qreal(M.Width) + 1, M.Height),
                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, Shown);
-                    }
+                    });
                     for (int Time = 0; Time < 2; ++Time) {
-                        QImage Drawn(Expected.size(), QImage::Format_ARGB32_Premultiplied);
-                        Drawn.setDevicePixelRatio(Ratio);
-                        Drawn.fill(Qt::white);
-                        {
-                            QPainter P(&Drawn);
-                            P.setLayoutDirection(Direction);
-                            P.setFont(Q);
-                            P.setPen(Qt::black);
-                            DrawLine(P, Q, 5, 4 + M.Ascent, Text, 0);
-                        }
+                        const QImage Drawn = Paint([&](QPainter& P) { DrawLine(P, Q, 5, 4 + M.Ascent, Text, 0); });
                         EXPECT_EQ(Drawn, Expected) << (Time == 0 ? "first drawing" : "drawing again");
                     }
                 }
