@@ -900,14 +900,16 @@ TEST(TextLineTest, DrawsTheVeryPixelsOfQtsDrawText)
     const char16_t* const Texts[] = {
         u"Plain Hy", u"\u0e17\u0e35\u0e48\u0e19\u0e35\u0e48 \u0e0d\u0e39", u"\u4e2d\u6587\u6807\u7b7e",
         u"\u0645\u0631\u062d\u0628\u0627 abc", u"abc \u0645\u0631\u062d\u0628\u0627", u"Smile \U0001F600",
-        u"a\u0000b", u"   ", u"",
+        u"a\u0000b", u"   ", u"", u"Label \u0e17\u0e35\u0e48 \u4e2d\u6587 \U0001F600 end", u"Plain 123 (x) fi Hy!",
     };
     struct Style {
         const char* Name;
-        bool Bold, Italic, Underline;
+        TFontStyles Styles;
     };
-    const Style Styles[] = {{"plain", false, false, false}, {"bold italic", true, true, false},
-                            {"underlined", false, false, true}};
+    const Style Styles[] = {{"plain", {}},
+                            {"bold italic", TFontStyles{fsBold} | TFontStyles{fsItalic}},
+                            {"underlined", TFontStyles{fsUnderline}},
+                            {"struck out and bold", TFontStyles{fsStrikeOut} | TFontStyles{fsBold}}};
     const Qt::LayoutDirection Directions[] = {Qt::LayoutDirectionAuto, Qt::LeftToRight, Qt::RightToLeft};
     for (const qreal Ratio : {1.0, 1.5}) {
         for (const Qt::LayoutDirection Direction : Directions) {
@@ -918,9 +920,7 @@ TEST(TextLineTest, DrawsTheVeryPixelsOfQtsDrawText)
                                  + ", direction " + std::to_string(int(Direction)));
                     TFont Font;
                     Font.SetSize(12);
-                    Font.SetStyle((S.Bold ? TFontStyles{fsBold} : TFontStyles{})
-                                  | (S.Italic ? TFontStyles{fsItalic} : TFontStyles{})
-                                  | (S.Underline ? TFontStyles{fsUnderline} : TFontStyles{}));
+                    Font.SetStyle(S.Styles);
                     const QFont& Q = Font.Handle();
                     const TLineMetrics M = MeasureLine(Q, Text);
                     // A white image with a painter in the line's font, black.

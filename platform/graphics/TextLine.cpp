@@ -191,23 +191,20 @@ constexpr int LineFlags = int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextS
 // The kept layout of Entry when drawing it gives the very pixels drawText
 // would: a line drawText lays out left to right (no flag against it, the
 // painter's direction left to right or the text's own, and the text's own
-// first direction, which the kept layout takes, left to right too), in a
-// font without lines (drawText draws a line's decorations together, the
-// layout item by item) that is the painter's, on a device of the resolution
-// it was laid out for.
+// first direction, which the kept layout takes, left to right too), in the
+// painter's font, on a device of the resolution it was laid out for.
 // drawText then sets the line at the top left of its rectangle, where the
-// layout sets it.
+// layout sets it. Lines through or under the text come out the same too,
+// though drawText draws them once the whole line's glyphs are drawn and the
+// layout after each item's glyphs: each lies where the font puts it.
 const QTextLayout* KeptLayout(const QPainter& Painter, const TMeasured& Entry, int Flags)
 {
     if (!Entry.Layout || Flags != 0 || Painter.layoutDirection() == Qt::RightToLeft)
         return nullptr;
-    const QFont& Font = Entry.Font;
-    if (Font.underline() || Font.strikeOut() || Font.overline())
-        return nullptr;
     // The painter's font is the line's resolved against the device's: any
     // part the line's font leaves open and the device's sets would change
     // what drawText lays out.
-    if (!(Painter.font() == Font))
+    if (!(Painter.font() == Entry.Font))
         return nullptr;
     if (Painter.device()->logicalDpiY() != MeasuringDevice()->logicalDpiY()
         || Painter.device()->logicalDpiX() != MeasuringDevice()->logicalDpiX())
