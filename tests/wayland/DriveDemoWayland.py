@@ -48,7 +48,14 @@ def find_outside_tables(root, role, name):
 def wait_for(condition, seconds=30):
     deadline = time.time() + seconds
     while time.time() < deadline:
-        value = condition()
+        try:
+            value = condition()
+        except Exception as error:
+            # A window closing while the condition reads it leaves an
+            # object path that no longer answers: read the tree again.
+            if type(error).__name__ != "GError":
+                raise
+            value = None
         if value:
             return value
         time.sleep(0.1)
