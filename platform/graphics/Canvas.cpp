@@ -500,14 +500,16 @@ void TCanvas::StretchDraw(const TRect& Dest, const TBitmap& Bitmap)
 
 namespace {
 
-// Sets the pixels of Area in Image to Tile's, tiled from Target's top-left,
-// where Covered holds for Ink's pixel laid from that corner; Ink reaches at
-// least over Area. The pixels come out opaque, as a raster operation leaves
-// them.
+// Sets the pixels of Image under Target (device pixels) to Tile's, tiled
+// from Target's top-left, where Covered holds for Ink's pixel laid from that
+// corner; Ink covers no more than its own pixels. The pixels come out
+// opaque, as a raster operation leaves them. False when nothing was set.
 template <class TCovered>
-void FillWhere(QImage& Image, const QRect& Area, const QRect& Target, const QImage& Ink, const QImage& Tile,
-               TCovered Covered)
+bool FillWhere(QImage& Image, const QRect& Target, const QImage& Ink, const QImage& Tile, TCovered Covered)
 {
+    const QRect Area = Target.intersected(Image.rect()).intersected(QRect(Target.topLeft(), Ink.size()));
+    if (Area.isEmpty() || Tile.isNull())
+        return false;
     // Indexes into the mask and the tile, and the loop bounds, in locals the
     // pixel stores cannot alias.
     const int Count = Area.width();
@@ -544,41 +546,27 @@ void FillWhere(QImage& Image, const QRect& Area, const QRect& Target, const QIma
                 TileX = 0;
         }
     }
+    return true;
 }
 
 }  // namespace
 
 void TCanvas::FillThroughMask(const TRect& Dest, const TBitmap& Mask, const TBitmap& Pattern)
 {
-    if (!FImage || Mask.Empty() || Pattern.Empty())
-        return;
-    const QRect Target = ScaledRect(Local(Dest), FScale);
-    const QImage Ink = AtScale(Mask, FScale);
-    const QImage Tile = AtScale(Pattern, FScale);
-    // The mask covers no more than its own pixels.
-    const QRect Area = Target.intersected(FImage->rect())
-                           .intersected(QRect(Target.topLeft(), Ink.size()));
-    if (Area.isEmpty() || Tile.isNull())
-        return;
-    FillWhere(*FImage, Area, Target, Ink, Tile, SnapsToBlack);
-    AfterDraw();
+    if (FImage && !Mask.Empty() && !Pattern.Empty()
+        && FillWhere(*FImage, ScaledRect(Local(Dest), FScale), AtScale(Mask, FScale), AtScale(Pattern, FScale),
+                     SnapsToBlack))
+        AfterDraw();
 }
 
 void TCanvas::FillThroughCoverage(const TRect& Dest, const QImage& Coverage, const TBitmap& Pattern)
 {
-    if (!FImage || Coverage.isNull() || Pattern.Empty())
-        return;
-    const QRect Target = ScaledRect(Local(Dest), FScale);
-    const QImage Ink = Coverage.format() == QImage::Format_ARGB32_Premultiplied
-                           ? Coverage
-                           : Coverage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage Tile = AtScale(Pattern, FScale);
-    const QRect Area = Target.intersected(FImage->rect())
-                           .intersected(QRect(Target.topLeft(), Ink.size()));
-    if (Area.isEmpty() || Tile.isNull())
-        return;
-    FillWhere(*FImage, Area, Target, Ink, Tile, [](QRgb P) { return qAlpha(P) >= 128; });
-    AfterDraw();
+    const auto HalfCovered = [](QRgb P) { return qAlpha(P) >= 128; };
+    if (FImage && !Coverage.isNull() && !Pattern.Empty()
+        && FillWhere(*FImage, ScaledRect(Local(Dest), FScale),
+                     Coverage.convertToFormat(QImage::Format_ARGB32_Premultiplied), AtScale(Pattern, FScale),
+                     HalfCovered))
+        AfterDraw();
 }
 
 TColor TCanvas::Pixel(int X, int Y) const
