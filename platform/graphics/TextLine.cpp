@@ -50,8 +50,10 @@ struct TPiece {
     TLineMetrics Metrics;
 };
 
-// Lines up to this long keep their layout for drawing.
-constexpr int DrawnLength = 4096;
+// Lines up to this long keep their layout for drawing: a kept layout holds
+// some tens of bytes a character, so the kept ones stay within about a
+// megabyte.
+constexpr int DrawnLength = 1024;
 
 // The last lines measured: a label measures its caption, then draws it, the
 // 3D label three times over, and the second layout of a line is free. A
